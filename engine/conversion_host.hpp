@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace vellumark {
+
+// The services of the program's front end (the window, or the console) that
+// the run, the readers and the writers use. Nothing in the core talks to the
+// user any other way.
+class ConversionHost {
+public:
+    virtual ~ConversionHost() = default;
+
+    // Empties the conversion log.
+    virtual void clear_log() = 0;
+    // Appends one log line holding the message; a front end with a window also
+    // processes its pending events here.
+    virtual void log(std::string_view message) = 0;
+    virtual void start_progress() = 0;
+    virtual void stop_progress() = 0;
+    // Modal boxes: each returns when the user has closed it.
+    virtual void show_error(std::string_view title, std::string_view text) = 0;
+    virtual void show_warning(std::string_view title, std::string_view text) = 0;
+    virtual void show_info(std::string_view title, std::string_view text) = 0;
+};
+
+}  // namespace vellumark

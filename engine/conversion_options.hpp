@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vellumark {
+
+// The live settings of the wizard. The front end keeps one object current and
+// the core reads each setting at the moment it uses it. The defaults here are
+// the program's start values.
+struct ConversionOptions {
+    std::string xml_path;
+    std::string sql_path;
+    std::string output_path;
+    bool export_html = true;
+    bool export_markdown = false;
+    bool export_json = false;
+    bool include_images = true;       // offered and kept, consulted by no step
+    bool preserve_formatting = true;  // offered and kept, consulted by no step
+    bool create_index = true;
+    bool download_images = false;
+    bool include_posts = true;
+    bool include_pages = true;
+    bool include_attachments = false;
+    bool include_other_types = false;
+    bool include_published = true;
+    bool include_draft = false;
+    bool include_private = false;
+    bool include_pending = false;
+    bool exclude_revisions = true;
+    std::string min_content_length = "0";
+    bool exclude_empty = true;
+    bool include_seo = true;
+    std::string base_url;
+    std::string site_name = "My Website";
+    std::string site_description;
+    bool url_folder_structure = false;
+    std::string html_theme = "Modern";
+    std::string color_scheme = "Blue";
+    std::string layout_type = "Single Column";
+    std::string font_family = "Arial";
+    bool show_header = true;
+    bool show_footer = true;
+    bool show_sidebar = false;
+    bool show_navigation = true;
+    bool show_author = true;
+    bool show_date = true;
+    bool show_categories = true;
+    bool show_tags = true;
+    bool responsive_design = true;
+    bool print_friendly = true;
+    bool smooth_scroll = false;
+};
+
+enum class SettingKind { Text, Flag, Choice };
+
+// One row of the settings table: the name used in code and on the command
+// line, its kind, where it lives, and for a choice the values offered in order.
+struct Setting {
+    std::string_view name;
+    SettingKind kind;
+    std::string ConversionOptions::*text = nullptr;  // Text and Choice
+    bool ConversionOptions::*flag = nullptr;         // Flag
+    std::vector<std::string_view> choices;           // Choice
+};
+
+// Every setting, in the order of the wizard.
+const std::vector<Setting>& conversion_settings();
+
+// The row of that name, or nullptr.
+const Setting* find_setting(std::string_view name);
+
+// The values offered by a choice setting (empty for other kinds).
+const std::vector<std::string_view>& setting_choices(std::string_view name);
+
+}  // namespace vellumark

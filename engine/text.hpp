@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// UTF-8 text by code point. Every length, slice and trim in the product goes
+// through here, so that "characters" always means code points, never bytes.
+// A byte that is not part of a valid sequence counts as one code point.
+namespace vellumark::text {
+
+// Decodes the code point at byte offset `pos` and advances `pos` past it.
+char32_t decode_next(std::string_view text, std::size_t& pos);
+
+void append_utf8(std::string& out, char32_t code_point);
+
+// Number of code points.
+std::size_t length(std::string_view text);
+
+// The first `count` code points (all of the text when it is shorter).
+std::string_view prefix(std::string_view text, std::size_t count);
+
+// Unicode white space: tab, the line breaks (LF, VT, FF, CR, U+001C-U+001F,
+// U+0085, U+2028, U+2029), space, no-break space and the other space separators.
+bool is_space(char32_t code_point);
+
+// Removes Unicode white space at both ends.
+std::string_view trim(std::string_view text);
+
+// Lower case by the Unicode mapping (U+0130 becomes "i" + U+0307).
+std::string to_lower(std::string_view text);
+
+// True when the text is well-formed UTF-8.
+bool is_valid_utf8(std::string_view text);
+
+}  // namespace vellumark::text
