@@ -8,6 +8,8 @@
 
 namespace vellumark {
 
+static_assert(Regex::CASELESS == PCRE2_CASELESS && Regex::DOTALL == PCRE2_DOTALL);
+
 namespace {
 
 std::string error_text(int code) {
