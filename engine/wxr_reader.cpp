@@ -116,6 +116,8 @@ MetaText text_or_absent(std::string& text) {
 class WxrHandler {
 public:
     std::vector<PostRecord> records;
+    std::string stop_reason;  // set when the reader itself stops the parse
+    XML_Parser parser = nullptr;
 
     void start(std::string_view name, const XML_Char** attributes) {
         if (!frames_.empty()) {
@@ -227,6 +229,23 @@ void XMLCALL on_text(void* data, const XML_Char* text, int length) {
     static_cast<WxrHandler*>(data)->text(text, length);
 }
 
+std::string position(XML_Parser parser) {
+    return ": line " + std::to_string(XML_GetCurrentLineNumber(parser)) + ", column " +
+           std::to_string(XML_GetCurrentColumnNumber(parser));
+}
+
+// Everything expat hands to no other handler arrives here. A reference to an
+// external entity is refused instead of silently dropped: nothing outside the
+// export is ever read.
+void XMLCALL on_other(void* data, const XML_Char* text, int length) {
+    const std::string_view markup(text, static_cast<std::size_t>(length));
+    if (markup.size() > 1 && markup.front() == '&' && markup.back() == ';') {
+        auto* handler = static_cast<WxrHandler*>(data);
+        handler->stop_reason = "undefined entity " + std::string(markup) + position(handler->parser);
+        XML_StopParser(handler->parser, XML_FALSE);
+    }
+}
+
 struct ParserDeleter {
     void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
 };
@@ -235,9 +254,11 @@ struct FileCloser {
 };
 
 std::string parse_error(XML_Parser parser) {
-    return std::string(XML_ErrorString(XML_GetErrorCode(parser))) + ": line " +
-           std::to_string(XML_GetCurrentLineNumber(parser)) + ", column " +
-           std::to_string(XML_GetCurrentColumnNumber(parser));
+    const auto* handler = static_cast<WxrHandler*>(XML_GetUserData(parser));
+    if (!handler->stop_reason.empty()) {
+        return handler->stop_reason;
+    }
+    return std::string(XML_ErrorString(XML_GetErrorCode(parser))) + position(parser);
 }
 
 std::vector<PostRecord> read_records(const std::string& path) {
@@ -253,6 +274,8 @@ std::vector<PostRecord> read_records(const std::string& path) {
     XML_SetUserData(parser.get(), &handler);
     XML_SetElementHandler(parser.get(), on_start, on_end);
     XML_SetCharacterDataHandler(parser.get(), on_text);
+    XML_SetDefaultHandlerExpand(parser.get(), on_other);
+    handler.parser = parser.get();
     install_single_byte_encodings(parser.get());
 
     constexpr std::size_t CHUNK = 1 << 20;

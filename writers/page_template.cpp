@@ -93,7 +93,8 @@ std::string generate_html_template(std::string_view title, std::string_view cont
     const ColorScheme colors = get_color_scheme(options.color_scheme);
     const std::string_view max_width = max_width_of(options.layout_type);
     const bool two_column = options.layout_type == "Two Column";
-    const std::string_view site_name = options.site_name.empty() ? "My Website" : options.site_name;
+    const std::string_view site_name =
+        options.site_name.empty() ? std::string_view("My Website") : std::string_view(options.site_name);
     const std::string primary(colors.primary);
     const std::string border(colors.border);
 
