@@ -4,6 +4,7 @@
 #include "engine/text.hpp"
 #include "writers/html_content.hpp"
 #include "writers/html_escape.hpp"
+#include "writers/image_downloader.hpp"
 #include "writers/markdown.hpp"
 #include "writers/naming.hpp"
 #include "writers/page_template.hpp"
@@ -43,13 +44,17 @@ std::string_view last_segment(std::string_view slug) {
     return cut == std::string_view::npos ? slug : slug.substr(cut + 1);
 }
 
-PreparedPost prepare(const PostRecord& post, const std::string& output_dir, const ConversionOptions& options) {
+PreparedPost prepare(const PostRecord& post, const std::string& output_dir, const ConversionOptions& options,
+                     ConversionHost& host) {
     PreparedPost prepared;
     prepared.title = html_escape(post.title);
     prepared.content = clean_html_content(post.content);
     prepared.excerpt = clean_html_content(post.excerpt);
     prepared.folder = options.url_folder_structure ? create_url_folder_structure(post.post_name, output_dir)
                                                    : output_dir;
+    if (options.download_images) {
+        prepared.content = download_images_and_replace(prepared.content, output_dir, prepared.folder, host);
+    }
     prepared.author = html_escape(post.author);
     prepared.categories = join_list(post.categories);
     prepared.tags = join_list(post.tags);
@@ -120,8 +125,8 @@ std::string create_url_folder_structure(std::string_view post_name, const std::s
 
 std::optional<std::string> convert_to_html(const PostRecord& post_data, const std::string& output_dir,
                                            std::string_view format_type, const ConversionOptions& options,
-                                           ConversionHost& /*host*/) {
-    const PreparedPost prepared = prepare(post_data, output_dir, options);
+                                           ConversionHost& host) {
+    const PreparedPost prepared = prepare(post_data, output_dir, options, host);
     std::string extension;
     std::string text;
     if (format_type == "html") {
