@@ -5,7 +5,9 @@
 
 namespace vellumark {
 
-std::string clock_time_now() {
+namespace {
+
+std::tm local_time_now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
 #ifdef _WIN32
@@ -13,9 +15,18 @@ std::string clock_time_now() {
 #else
     localtime_r(&now, &local);
 #endif
+    return local;
+}
+
+}  // namespace
+
+std::string clock_time_now() {
+    const std::tm local = local_time_now();
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
     return buffer;
 }
+
+std::string current_year() { return std::to_string(local_time_now().tm_year + 1900); }
 
 }  // namespace vellumark

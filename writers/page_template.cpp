@@ -1,7 +1,6 @@
 #include "writers/page_template.hpp"
 
-#include <ctime>
-
+#include "engine/clock_time.hpp"
 #include "writers/html_escape.hpp"
 #include "writers/themes.hpp"
 
@@ -15,17 +14,6 @@ std::string_view max_width_of(std::string_view layout) {
     if (layout == "Narrow") return "600px";
     if (layout == "Full Width") return "100%";
     return "800px";
-}
-
-std::string current_year() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return std::to_string(local.tm_year + 1900);
 }
 
 void add_span(std::string& out, bool shown, std::string_view label, std::string_view value) {

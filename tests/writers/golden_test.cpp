@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 
+#include "engine/clock_time.hpp"
 #include "tests/test_support.hpp"
 #include "tests/writers/writer_fixtures.hpp"
 #include "writers/index_page.hpp"
@@ -17,18 +17,11 @@ namespace {
 using testing::RecordingHost;
 using testing::TempDir;
 
-std::string this_year() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::to_string(local.tm_year + 1900);
-}
-
 // The expected files hold "{year}" where the page prints the current year.
 void expect_golden(const std::string& written_path, const std::string& golden_name) {
     std::string written = testing::read_file_text(written_path);
     const std::string golden_path = testing::fixture_path("expected/" + golden_name);
-    const std::string year = this_year();
+    const std::string year = current_year();
     for (auto at = written.find("&copy; " + year); at != std::string::npos; at = written.find("&copy; " + year, at)) {
         written.replace(at + 7, year.size(), "{year}");
     }
