@@ -99,6 +99,7 @@ std::string success_text(std::size_t xml_count, std::size_t sql_count, int dupli
 void write_posts(const std::vector<const PostRecord*>& posts, const RunPaths& paths,
                  const ConversionOptions& options, ConversionHost& host, std::vector<std::string>& files) {
     const std::string total = std::to_string(posts.size());
+    PostWriter writer(options, host);
     for (std::size_t i = 0; i < posts.size(); ++i) {
         const PostRecord& post = *posts[i];
         host.log("Converting " + std::to_string(i + 1) + "/" + total + ": " + post.title);
@@ -107,7 +108,7 @@ void write_posts(const std::vector<const PostRecord*>& posts, const RunPaths& pa
                                              std::pair{&ConversionOptions::export_markdown, "markdown"},
                                              std::pair{&ConversionOptions::export_json, "json"}}) {
             if (options.*wanted) {
-                if (auto path = convert_to_html(post, paths.output_dir, format, options, host)) {
+                if (auto path = writer.write(post, paths.output_dir, format)) {
                     files.push_back(std::move(*path));
                 }
             }

@@ -41,11 +41,10 @@ bool passes(const PostRecord& post, const ConversionOptions& options) {
     if (options.exclude_revisions && type == "revision") {
         return false;
     }
-    if (const auto minimum = read_min_content_length(options.min_content_length)) {
-        const auto length = static_cast<long long>(text::length(post.content));
-        if (length < *minimum) {
-            return false;
-        }
+    const auto minimum = read_min_content_length(options.min_content_length);
+    // A minimum of zero or below drops nothing: no need to count.
+    if (minimum && *minimum > 0 && static_cast<long long>(text::length(post.content)) < *minimum) {
+        return false;
     }
     return !(options.exclude_empty && is_empty_content(post.content));
 }

@@ -18,14 +18,9 @@ namespace {
 
 // The values every format is written from, prepared the same way for each.
 struct PreparedPost {
-    std::string title;
-    std::string content;
-    std::string excerpt;
+    const RecordText& text;
     std::string folder;
-    std::string author;
-    std::string categories;
-    std::string tags;
-    std::string safe_filename;
+    std::string content;  // the cleaned content, image addresses replaced when asked
 };
 
 std::string join_list(const std::vector<std::string>& items) {
@@ -44,27 +39,22 @@ std::string_view last_segment(std::string_view slug) {
     return cut == std::string_view::npos ? slug : slug.substr(cut + 1);
 }
 
-PreparedPost prepare(const PostRecord& post, const std::string& output_dir, const ConversionOptions& options,
-                     ConversionHost& host) {
-    PreparedPost prepared;
-    prepared.title = html_escape(post.title);
-    prepared.content = clean_html_content(post.content);
-    prepared.excerpt = clean_html_content(post.excerpt);
-    prepared.folder = options.url_folder_structure ? create_url_folder_structure(post.post_name, output_dir)
-                                                   : output_dir;
-    if (options.download_images) {
-        prepared.content = download_images_and_replace(prepared.content, output_dir, prepared.folder, host);
-    }
-    prepared.author = html_escape(post.author);
-    prepared.categories = join_list(post.categories);
-    prepared.tags = join_list(post.tags);
-    prepared.safe_filename = safe_name_or_fallback(last_segment(post.post_name), prepared.title);
-    return prepared;
+RecordText record_text(const PostRecord& post) {
+    RecordText text;
+    text.title = html_escape(post.title);
+    text.content = clean_html_content(post.content);
+    text.excerpt = clean_html_content(post.excerpt);
+    text.author = html_escape(post.author);
+    text.categories = join_list(post.categories);
+    text.tags = join_list(post.tags);
+    text.safe_filename = safe_name_or_fallback(last_segment(post.post_name), text.title);
+    return text;
 }
 
 std::string html_page(const PostRecord& post, const PreparedPost& p, const ConversionOptions& options) {
-    std::string page = generate_html_template(p.title, p.content, post.post_date, p.author, p.categories,
-                                              p.tags, post.post_type, options);
+    const RecordText& t = p.text;
+    std::string page = generate_html_template(t.title, p.content, post.post_date, t.author, t.categories,
+                                              t.tags, post.post_type, options);
     if (!options.include_seo) {
         return page;
     }
@@ -90,12 +80,12 @@ std::string html_page(const PostRecord& post, const PreparedPost& p, const Conve
 }
 
 std::string markdown_file(const PostRecord& post, const PreparedPost& p) {
-    std::string text = "# " + p.title + "\n\n";
+    std::string text = "# " + p.text.title + "\n\n";
     const std::pair<std::string_view, std::string_view> lines[] = {
         {"**Date:** ", post.post_date},
-        {"**Author:** ", p.author},
-        {"**Categories:** ", p.categories},
-        {"**Tags:** ", p.tags}};
+        {"**Author:** ", p.text.author},
+        {"**Categories:** ", p.text.categories},
+        {"**Tags:** ", p.text.tags}};
     for (const auto& [label, value] : lines) {
         if (!value.empty()) {
             text += std::string(label) + std::string(value) + "\n\n";
@@ -123,10 +113,27 @@ std::string create_url_folder_structure(std::string_view post_name, const std::s
     return folder;
 }
 
-std::optional<std::string> convert_to_html(const PostRecord& post_data, const std::string& output_dir,
-                                           std::string_view format_type, const ConversionOptions& options,
-                                           ConversionHost& host) {
-    const PreparedPost prepared = prepare(post_data, output_dir, options, host);
+PostWriter::PostWriter(const ConversionOptions& options, ConversionHost& host) : options_(options), host_(host) {}
+
+const RecordText& PostWriter::text_of(const PostRecord& post) {
+    if (cached_record_ != &post) {
+        cached_text_ = record_text(post);
+        cached_record_ = &post;
+    }
+    return cached_text_;
+}
+
+std::optional<std::string> PostWriter::write(const PostRecord& post_data, const std::string& output_dir,
+                                             std::string_view format_type) {
+    const ConversionOptions& options = options_;
+    // Folders and image downloads happen at every call, for every format.
+    PreparedPost prepared{text_of(post_data), output_dir, text_of(post_data).content};
+    if (options.url_folder_structure) {
+        prepared.folder = create_url_folder_structure(post_data.post_name, output_dir);
+    }
+    if (options.download_images) {
+        prepared.content = download_images_and_replace(prepared.content, output_dir, prepared.folder, host_);
+    }
     std::string extension;
     std::string text;
     if (format_type == "html") {
@@ -137,13 +144,20 @@ std::optional<std::string> convert_to_html(const PostRecord& post_data, const st
         text = markdown_file(post_data, prepared);
     } else if (format_type == "json") {
         extension = ".json";
-        text = post_json(post_data, prepared.title, prepared.content, prepared.excerpt, prepared.author);
+        text = post_json(post_data, prepared.text.title, prepared.content, prepared.text.excerpt,
+                         prepared.text.author);
     } else {
         return std::nullopt;
     }
-    const std::string path = join_path(prepared.folder, prepared.safe_filename + extension);
+    const std::string path = join_path(prepared.folder, prepared.text.safe_filename + extension);
     write_text_file(path, text);
     return path;
+}
+
+std::optional<std::string> convert_to_html(const PostRecord& post_data, const std::string& output_dir,
+                                           std::string_view format_type, const ConversionOptions& options,
+                                           ConversionHost& host) {
+    return PostWriter(options, host).write(post_data, output_dir, format_type);
 }
 
 }  // namespace vellumark
