@@ -278,7 +278,7 @@ std::vector<PostRecord> read_records(const std::string& path) {
     handler.parser = parser.get();
     install_single_byte_encodings(parser.get());
 
-    constexpr std::size_t CHUNK = 1 << 20;
+    constexpr std::size_t CHUNK = 1 << 16;
     bool last = false;
     while (!last) {
         void* buffer = XML_GetBuffer(parser.get(), CHUNK);
