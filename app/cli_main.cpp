@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/console_host.hpp"
+#include "app/cli_host.hpp"
 #include "engine/conversion_options.hpp"
 #include "engine/conversion_run.hpp"
 
@@ -22,7 +22,8 @@ constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_WARNING_BOX = 3;
 
 constexpr std::string_view USAGE =
-    "usage: vellumark-cli [--xml-path FILE] [--sql-path FILE] --output-path DIR [--set NAME=VALUE]...";
+    "usage: vellumark-cli [--xml-path FILE] [--sql-path FILE] --output-path DIR [--set NAME=VALUE]... "
+    "[--quiet]\n       vellumark-cli --help | --version";
 
 std::string lower_ascii(std::string_view text) {
     std::string out(text);
@@ -52,6 +53,9 @@ std::string default_text(const Setting& setting) {
 void print_help() {
     std::cout << USAGE << "\n\n"
               << "Converts a WordPress export (WXR) and/or SQL dump into HTML, Markdown and JSON files.\n"
+              << "Log lines go to standard output; on a terminal a progress line shows on standard error.\n"
+              << "  --quiet    print only the closing message (error, warning or success)\n"
+              << "  --version  print the version\n\n"
               << "Every setting of the window can be given with --set NAME=VALUE:\n\n";
     for (const Setting& setting : vellumark::conversion_settings()) {
         std::string values;
@@ -111,11 +115,20 @@ std::optional<std::string> apply_setting(ConversionOptions& options, std::string
 
 int main(int argc, char* argv[]) {
     ConversionOptions options;
+    bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             print_help();
             return EXIT_SUCCESS_BOX;
+        }
+        if (arg == "--version") {
+            std::cout << "Vellumark 1.0\n";
+            return EXIT_SUCCESS_BOX;
+        }
+        if (arg == "--quiet") {
+            quiet = true;
+            continue;
         }
         const bool takes_value = arg == "--xml-path" || arg == "--sql-path" || arg == "--output-path" || arg == "--set";
         if (!takes_value) {
@@ -137,7 +150,7 @@ int main(int argc, char* argv[]) {
     }
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    vellumark::ConsoleHost host(stdout);
+    vellumark::CliHost host(stdout, stderr, quiet);
     vellumark::convert(options, host);
     std::fflush(stdout);
     switch (host.ending()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace vellumark {
@@ -18,6 +19,9 @@ public:
     virtual void log(std::string_view message) = 0;
     virtual void start_progress() = 0;
     virtual void stop_progress() = 0;
+    // Called before each post is written, `done` posts of `total` being
+    // finished. A front end that can show a count overrides it.
+    virtual void post_progress(std::size_t /*done*/, std::size_t /*total*/) {}
     // Modal boxes: each returns when the user has closed it.
     virtual void show_error(std::string_view title, std::string_view text) = 0;
     virtual void show_warning(std::string_view title, std::string_view text) = 0;

@@ -102,6 +102,7 @@ void write_posts(const std::vector<const PostRecord*>& posts, const RunPaths& pa
     PostWriter writer(options, host);
     for (std::size_t i = 0; i < posts.size(); ++i) {
         const PostRecord& post = *posts[i];
+        host.post_progress(i, posts.size());
         host.log("Converting " + std::to_string(i + 1) + "/" + total + ": " + post.title);
         // Each format is read anew for every post: a change during the run applies from the next post.
         for (const auto& [wanted, format] : {std::pair{&ConversionOptions::export_html, "html"},
@@ -114,6 +115,7 @@ void write_posts(const std::vector<const PostRecord*>& posts, const RunPaths& pa
             }
         }
     }
+    host.post_progress(posts.size(), posts.size());
 }
 
 void run_steps(const RunPaths& paths, const ConversionOptions& options, ConversionHost& host) {
