@@ -48,3 +48,6 @@ if __name__ == "__main__":
         f.write(icon([16, 32, 48, 256]))
     with open("resources/logo.png", "wb") as f:
         f.write(png(56, 56, lambda x, y: pixel(x, y, 56)))
+    # The desktop icon: the same drawing for the freedesktop icon theme.
+    with open("resources/vellumark.png", "wb") as f:
+        f.write(png(256, 256, lambda x, y: pixel(x, y, 256)))
