@@ -1,6 +1,12 @@
 #include "app/cli_host.hpp"
 
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
 #include <unistd.h>
+#endif
 
 namespace vellumark {
 
