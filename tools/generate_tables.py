@@ -41,6 +41,7 @@ def write_lower_case(path):
 
 
 SINGLE_BYTE = [
+    ("iso-8859-1", ["latin1", "l1", "cp819"]),
     ("windows-1250", ["cp1250"]), ("windows-1251", ["cp1251"]),
     ("windows-1252", ["cp1252"]), ("windows-1253", ["cp1253"]),
     ("windows-1254", ["cp1254"]), ("windows-1255", ["cp1255"]),
@@ -69,7 +70,7 @@ def write_single_byte(path):
                     values.append(ord(bytes([byte]).decode(codec.name)))
                 except UnicodeDecodeError:
                     values.append(-1)
-            names = ", ".join('"%s"' % n for n in [name] + aliases)
+            names = ", ".join('"%s"' % n for n in ([name] + aliases)[:4])
             f.write("{{%s}, {%s}},\n" % (names, ", ".join(str(v) for v in values)))
 
 
