@@ -49,6 +49,12 @@ bool passes(const PostRecord& post, const ConversionOptions& options) {
     return !(options.exclude_empty && is_empty_content(post.content));
 }
 
+// The spacing a typed number may have around it: ASCII white space, and white
+// space beyond ASCII; the separators U+001C-U+001F do not count here.
+bool is_number_spacing(char32_t cp) {
+    return cp == ' ' || (cp >= '\t' && cp <= '\r') || (cp >= 0x80 && text::is_space(cp));
+}
+
 }  // namespace
 
 std::optional<long long> read_min_content_length(std::string_view text) {
@@ -57,7 +63,7 @@ std::optional<long long> read_min_content_length(std::string_view text) {
     }
     // Any script's decimal digits (category Nd), each with its own digit value.
     static const Regex number("^[+\\-]?(\\p{Nd}(?:_?\\p{Nd})*)\\z");
-    const std::string_view trimmed = text::trim(text);
+    const std::string_view trimmed = text::trim(text, is_number_spacing);
     Regex::Match match;
     if (!number.search(trimmed, 0, match)) {
         return std::nullopt;

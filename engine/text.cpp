@@ -109,11 +109,11 @@ bool is_space(char32_t cp) {
            cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F || cp == 0x3000;
 }
 
-std::string_view trim(std::string_view text) {
+std::string_view trim(std::string_view text, bool (*is_trimmed)(char32_t)) {
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t next = begin;
-        if (!is_space(decode_next(text, next))) {
+        if (!is_trimmed(decode_next(text, next))) {
             break;
         }
         begin = next;
@@ -130,7 +130,7 @@ std::string_view trim(std::string_view text) {
         const char32_t cp = decode_next(text, probe);
         if (probe != end) {
             start = end - 1;  // not a whole sequence: a lone byte
-        } else if (is_space(cp)) {
+        } else if (is_trimmed(cp)) {
             end = start;
             continue;
         }

@@ -24,8 +24,8 @@ std::string_view prefix(std::string_view text, std::size_t count);
 // U+0085, U+2028, U+2029), space, no-break space and the other space separators.
 bool is_space(char32_t code_point);
 
-// Removes Unicode white space at both ends.
-std::string_view trim(std::string_view text);
+// Removes Unicode white space (or the characters `is_trimmed` picks) at both ends.
+std::string_view trim(std::string_view text, bool (*is_trimmed)(char32_t) = is_space);
 
 // Lower case by the Unicode mapping (U+0130 becomes "i" + U+0307).
 std::string to_lower(std::string_view text);

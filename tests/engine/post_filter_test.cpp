@@ -67,7 +67,7 @@ TEST(PostFilter, ReadsTheMinimumLengthLikeAWholeNumber) {
         {"", 0},       {"0", 0},          {"10", 10},   {" 10 ", 10},  {"1_0", 10},   {"+7", 7},
         {"-5", -5},    {"٣", 3},          {"１２", 12}, {"abc", {}},   {"1.5", {}},   {"10 chars", {}},
         {"   ", {}},   {"1__0", {}},      {"_1", {}},   {"1_", {}},    {"+", {}},     {"1 0", {}},
-        {"\u00a012\u2003", 12},
+        {"\u00a012\u2003", 12}, {"\u00855", 5}, {"\x1c" "5", {}}, {"5\x1f", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(read_min_content_length(c.text), c.value) << c.text;
