@@ -8,6 +8,8 @@
 
 namespace vellumark {
 
+static_assert(Regex::CASELESS == PCRE2_CASELESS && Regex::DOTALL == PCRE2_DOTALL);
+
 namespace {
 
 std::string error_text(int code) {
@@ -61,10 +63,12 @@ std::string_view Regex::Match::group(std::string_view subject, std::size_t index
 
 namespace {
 
+// `checked` tells that an earlier call already validated the subject's UTF-8:
+// validating again at every match of a long text would make a scan quadratic.
 bool run_match(pcre2_code* code, pcre2_match_data* data, std::string_view subject,
-               std::size_t start, Regex::Match& match) {
+               std::size_t start, Regex::Match& match, bool checked = false) {
     const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
-                               start, 0, data, match_context());
+                               start, checked ? PCRE2_NO_UTF_CHECK : 0, data, match_context());
     if (rc == PCRE2_ERROR_NOMATCH) {
         return false;
     }
@@ -98,7 +102,9 @@ std::string Regex::replace_all(std::string_view subject, const Replacer& replace
     std::size_t copied = 0;
     std::size_t start = 0;
     Match match;
-    while (start <= subject.size() && run_match(code_, data.get(), subject, start, match)) {
+    bool checked = false;
+    while (start <= subject.size() && run_match(code_, data.get(), subject, start, match, checked)) {
+        checked = true;
         const auto [begin, end] = match.spans[0];
         out.append(subject, copied, begin - copied);
         replacer(out, subject, match);

@@ -16,7 +16,11 @@ namespace vellumark {
 // function-local static, never per call on a hot path.
 class Regex {
 public:
-    // `options` are extra PCRE2 compile options (PCRE2_CASELESS, PCRE2_DOTALL, ...).
+    // Compile options, the values of PCRE2's own.
+    static constexpr std::uint32_t CASELESS = 0x00000008u;
+    static constexpr std::uint32_t DOTALL = 0x00000020u;
+
+    // `options` are extra compile options (CASELESS, DOTALL).
     explicit Regex(std::string_view pattern, std::uint32_t options = 0);
     ~Regex();
     Regex(const Regex&) = delete;

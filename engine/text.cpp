@@ -17,6 +17,10 @@ constexpr LowerPair LOWER_CASE_TABLE[] = {
 #include "engine/lower_case_table.inc"
 };
 
+constexpr char32_t DECIMAL_DIGIT_ZEROS[] = {
+#include "engine/decimal_digit_zeros.inc"
+};
+
 constexpr char32_t INVALID = 0xFFFD;
 
 }  // namespace
@@ -160,6 +164,11 @@ std::string to_lower(std::string_view text) {
         }
     }
     return out;
+}
+
+int digit_value(char32_t digit) {
+    const auto* after = std::upper_bound(std::begin(DECIMAL_DIGIT_ZEROS), std::end(DECIMAL_DIGIT_ZEROS), digit);
+    return after == std::begin(DECIMAL_DIGIT_ZEROS) ? 0 : static_cast<int>(digit - *(after - 1));
 }
 
 bool is_valid_utf8(std::string_view text) {

@@ -30,6 +30,9 @@ std::string_view trim(std::string_view text);
 // Lower case by the Unicode mapping (U+0130 becomes "i" + U+0307).
 std::string to_lower(std::string_view text);
 
+// The value 0-9 of a decimal digit of any script (category Nd).
+int digit_value(char32_t digit);
+
 // True when the text is well-formed UTF-8.
 bool is_valid_utf8(std::string_view text);
 

@@ -1,0 +1,210 @@
+#include "engine/conversion_run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "tests/test_support.hpp"
+
+namespace vellumark {
+namespace {
+
+using testing::RecordingHost;
+using testing::TempDir;
+
+std::string item(const std::string& title, const std::string& slug, const std::string& type = "post",
+                 const std::string& status = "publish", const std::string& content = "<p>Body</p>") {
+    return "<item><title>" + title + "</title><content:encoded><![CDATA[" + content +
+           "]]></content:encoded><wp:post_name>" + slug + "</wp:post_name><wp:status>" + status +
+           "</wp:status><wp:post_type>" + type + "</wp:post_type></item>\n";
+}
+
+std::string export_of(const std::string& items) {
+    return "<?xml version=\"1.0\"?>\n<rss xmlns:content=\"http://purl.org/rss/1.0/modules/content/\" "
+           "xmlns:wp=\"http://wordpress.org/export/1.2/\"><channel>\n" + items + "</channel></rss>\n";
+}
+
+struct RunFixture {
+    TempDir dir;
+    ConversionOptions options;
+    RecordingHost host;
+
+    explicit RunFixture(const std::string& items) {
+        testing::write_file_text(dir.file("export.xml"), export_of(items));
+        options.xml_path = dir.file("export.xml");
+        options.output_path = dir.file("out");
+    }
+    void go() { convert(options, host); }
+    const RecordingHost::Box& last_box() const { return host.boxes.back(); }
+};
+
+TEST(ConversionRun, LogsTheRunAndEndsWithTheSummary) {
+    RunFixture run(item("First", "first") + item("About", "about", "page") + item("Draft", "draft", "post", "draft"));
+    run.options.export_markdown = true;
+    run.options.export_json = true;
+    run.go();
+    const std::vector<std::string> expected_log = {
+        "Starting conversion...",
+        "Parsing XML file: " + run.options.xml_path,
+        "Parsing WordPress XML export...",
+        "Found 3 items in XML export",
+        "Found 3 posts in XML file",
+        "\n=== Conversion Summary ===",
+        "Posts from XML: 3",
+        "Posts from SQL: 0",
+        "Duplicates removed: 0",
+        "Total unique posts: 3",
+        "Expected total: 3",
+        "Actual total: 3 (after removing duplicates)",
+        "Total posts found: 3",
+        "Posts after filtering: 2",
+        "Converting 1/2: First",
+        "Converting 2/2: About",
+        "Creating index page...",
+        "\nConversion completed! 6 files created.",
+    };
+    EXPECT_EQ(run.host.lines, expected_log);
+    ASSERT_EQ(run.host.boxes.size(), 1u);
+    EXPECT_EQ(run.last_box().kind, "info");
+    EXPECT_EQ(run.last_box().title, "Success");
+    EXPECT_EQ(run.last_box().text,
+              "Conversion completed successfully!\n\n\U0001F4CA Summary:\n\u2022 Posts from XML: 3\n"
+              "\u2022 Posts from SQL: 0\n\u2022 Duplicates removed: 0\n\u2022 Total unique posts: 2\n"
+              "\u2022 Files created: 6\n\n\U0001F4C1 Output directory:\n" + run.options.output_path + "\n\n");
+    for (const char* name : {"first.html", "first.md", "first.json", "about.html", "index.html"}) {
+        EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/") + name)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("out/draft.html")));
+    EXPECT_EQ(run.host.clears, 1);
+    EXPECT_EQ(run.host.progress_starts, 1);
+    EXPECT_EQ(run.host.progress_stops, 1);
+}
+
+TEST(ConversionRun, KeepsTheFirstOfTwoItemsWithOneKey) {
+    RunFixture run(item("Hello", "hello") + item("Hello page", "hello", "page") + item("Again", " hello ") +
+            item("Later", "later"));
+    run.go();
+    EXPECT_TRUE(run.host.logged("Duplicate found in XML (skipping): Again"));
+    EXPECT_TRUE(run.host.logged("Duplicates removed: 0"));
+    EXPECT_TRUE(run.host.logged("Total unique posts: 3"));
+    EXPECT_TRUE(run.host.logged("Actual total: 3 (after removing duplicates)"));
+    // The post and the page share one file name: both count, the later file replaces the first.
+    EXPECT_TRUE(run.host.logged("\nConversion completed! 3 files created."));
+    EXPECT_NE(testing::read_file_text(run.dir.file("out/hello.html")).find("Hello page"), std::string::npos);
+}
+
+TEST(ConversionRun, PrechecksShowTheirBoxAndLeaveTheLogAlone) {
+    TempDir dir;
+    const std::string missing = dir.file("nothing.xml");
+    const struct {
+        std::string xml;
+        std::string sql;
+        std::string output;
+        std::string text;
+    } cases[] = {
+        {"a.xml", "", "  ", "Please select an output directory"},
+        {" ", "\t", dir.path(), "Please select at least one file (XML or SQL)"},
+        {" " + missing + " ", "", dir.path(), "XML file not found:\n" + missing},
+        {"", missing, dir.path(), "SQL file not found:\n" + missing},
+    };
+    for (const auto& c : cases) {
+        ConversionOptions options;
+        options.xml_path = c.xml;
+        options.sql_path = c.sql;
+        options.output_path = c.output;
+        RecordingHost host;
+        host.lines = {"earlier line"};
+        convert(options, host);
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].kind, "error");
+        EXPECT_EQ(host.boxes[0].title, "Error");
+        EXPECT_EQ(host.boxes[0].text, c.text);
+        EXPECT_EQ(host.lines, std::vector<std::string>{"earlier line"});
+        EXPECT_EQ(host.progress_starts, 0);
+    }
+}
+
+TEST(ConversionRun, EndsWithAWarningWhenNothingIsLeft) {
+    RunFixture none(item("Only a menu", "menu", "nav_menu_item"));
+    none.go();
+    EXPECT_EQ(none.last_box().kind, "warning");
+    EXPECT_EQ(none.last_box().text, "No posts match the selected filter criteria.\n\nPlease adjust your filter options and try again.");
+    EXPECT_EQ(none.host.progress_stops, 1);
+
+    RunFixture broken("<item>");
+    broken.go();
+    EXPECT_EQ(broken.last_box().text, "No posts found in the export files");
+    EXPECT_TRUE(broken.host.logged("Found 0 posts in XML file"));
+    EXPECT_FALSE(std::filesystem::exists(broken.dir.file("out/index.html")));
+}
+
+TEST(ConversionRun, AFolderAsTheExportIsReportedByTheReader) {
+    RunFixture run("");
+    run.options.xml_path = run.dir.path();
+    run.go();
+    EXPECT_TRUE(run.host.logged("Error parsing XML: [Errno 21] Is a directory: '" + run.dir.path() + "'"));
+    EXPECT_EQ(run.last_box().text, "No posts found in the export files");
+}
+
+TEST(ConversionRun, NoIndexWithoutHtml) {
+    RunFixture run(item("First", "first"));
+    run.options.export_html = false;
+    run.options.export_markdown = true;
+    run.go();
+    EXPECT_FALSE(run.host.logged("Creating index page..."));
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("out/index.html")));
+    EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/first.md")));
+}
+
+TEST(ConversionRun, AWriteFailureStopsTheRunAndKeepsEarlierFiles) {
+    RunFixture run(item("One", "one") + item("Two", "two") + item("Three", "deep/three") + item("Four", "four"));
+    run.options.url_folder_structure = true;
+    testing::write_file_text(run.dir.file("out/deep"), "a file where a folder should go");
+    run.go();
+    const std::string reason = "[Errno 17] File exists: '" + run.dir.file("out/deep") + "'";
+    EXPECT_EQ(run.host.lines.back(), "Error during conversion: " + reason);
+    EXPECT_EQ(run.last_box().kind, "error");
+    EXPECT_EQ(run.last_box().text, "Conversion failed:\n" + reason);
+    EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/one.html")));
+    EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/two.html")));
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("out/four.html")));
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("out/index.html")));
+    EXPECT_EQ(run.host.progress_stops, 1);
+}
+
+TEST(ConversionRun, AnOutputFolderThatCannotBeMadeIsReported) {
+    RunFixture run(item("One", "one"));
+    testing::write_file_text(run.dir.file("blocker"), "x");
+    run.options.output_path = run.dir.file("blocker/out");
+    run.host.lines = {"earlier line"};
+    run.go();
+    ASSERT_EQ(run.host.boxes.size(), 1u);
+    EXPECT_EQ(run.last_box().text, "Cannot create output folder:\n" + run.options.output_path +
+                                       "\n\nError: [Errno 20] Not a directory: '" + run.options.output_path + "'");
+    EXPECT_EQ(run.host.lines, std::vector<std::string>{"earlier line"});
+}
+
+TEST(ConversionRun, ReadsTheFormatsAnewForEveryPost) {
+    // A host that turns Markdown on while the first post is announced, as a
+    // user could during a run.
+    struct SwitchingHost : RecordingHost {
+        ConversionOptions* options = nullptr;
+        void log(std::string_view message) override {
+            RecordingHost::log(message);
+            if (message == "Converting 2/2: Two") {
+                options->export_markdown = true;
+            }
+        }
+    };
+    RunFixture run(item("One", "one") + item("Two", "two"));
+    SwitchingHost host;
+    host.options = &run.options;
+    convert(run.options, host);
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("out/one.md")));
+    EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/two.md")));
+}
+
+}  // namespace
+}  // namespace vellumark

@@ -1,0 +1,50 @@
+#include "writers/markdown.hpp"
+
+#include "engine/regex.hpp"
+#include "writers/html_escape.hpp"
+
+namespace vellumark {
+
+namespace {
+
+constexpr std::uint32_t INNER_TEXT = Regex::CASELESS | Regex::DOTALL;
+
+// Wraps the first group in `before` and `after`.
+std::string wrap_inner(const Regex& pattern, std::string_view text, std::string_view before,
+                       std::string_view after) {
+    return pattern.replace_all(text, [&](std::string& out, std::string_view subject, const Regex::Match& m) {
+        out += before;
+        out += m.group(subject, 1);
+        out += after;
+    });
+}
+
+}  // namespace
+
+std::string html_to_markdown(std::string_view html) {
+    static const Regex h1("<h1[^>]*>(.*?)</h1>", INNER_TEXT);
+    static const Regex h2("<h2[^>]*>(.*?)</h2>", INNER_TEXT);
+    static const Regex h3("<h3[^>]*>(.*?)</h3>", INNER_TEXT);
+    static const Regex paragraph("<p[^>]*>(.*?)</p>", INNER_TEXT);
+    static const Regex strong("<strong[^>]*>(.*?)</strong>", INNER_TEXT);
+    static const Regex emphasis("<em[^>]*>(.*?)</em>", INNER_TEXT);
+    static const Regex link("<a[^>]*href=[\"']([^\"']+)[\"'][^>]*>(.*?)</a>", INNER_TEXT);
+    static const Regex tag("<[^>]+>");
+
+    std::string text = wrap_inner(h1, html, "# ", "\n\n");
+    text = wrap_inner(h2, text, "## ", "\n\n");
+    text = wrap_inner(h3, text, "### ", "\n\n");
+    text = wrap_inner(paragraph, text, "", "\n\n");
+    text = wrap_inner(strong, text, "**", "**");
+    text = wrap_inner(emphasis, text, "*", "*");
+    text = link.replace_all(text, [](std::string& out, std::string_view subject, const Regex::Match& m) {
+        out += '[';
+        out += m.group(subject, 2);
+        out += "](";
+        out += m.group(subject, 1);
+        out += ')';
+    });
+    return html_unescape(tag.remove_all(text));
+}
+
+}  // namespace vellumark

@@ -1,0 +1,112 @@
+#include "writers/post_json.hpp"
+
+#include <vector>
+
+namespace vellumark {
+
+namespace {
+
+void append_string(std::string& out, std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    out += "\\u00";
+                    out += HEX[(c >> 4) & 0xF];
+                    out += HEX[c & 0xF];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void append_optional(std::string& out, const MetaText& text) {
+    if (text) {
+        append_string(out, *text);
+    } else {
+        out += "null";
+    }
+}
+
+void append_list(std::string& out, const std::vector<std::string>& items) {
+    if (items.empty()) {
+        out += "[]";
+        return;
+    }
+    out += "[\n";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        out += "    ";
+        append_string(out, items[i]);
+        out += i + 1 < items.size() ? ",\n" : "\n";
+    }
+    out += "  ]";
+}
+
+void append_meta(std::string& out, const std::vector<MetaEntry>& meta) {
+    if (meta.empty()) {
+        out += "{}";
+        return;
+    }
+    out += "{\n";
+    for (std::size_t i = 0; i < meta.size(); ++i) {
+        out += "    ";
+        // An absent key is written as the text "null", as JSON keys must be strings.
+        append_string(out, meta[i].key ? *meta[i].key : "null");
+        out += ": ";
+        append_optional(out, meta[i].value);
+        out += i + 1 < meta.size() ? ",\n" : "\n";
+    }
+    out += "  }";
+}
+
+void member(std::string& out, std::string_view key) {
+    out += "  \"";
+    out += key;
+    out += "\": ";
+}
+
+}  // namespace
+
+std::string post_json(const PostRecord& post, std::string_view escaped_title, std::string_view content,
+                      std::string_view excerpt, std::string_view escaped_author) {
+    std::string out;
+    out.reserve(content.size() + excerpt.size() + 1024);
+    out += "{\n";
+    const std::pair<std::string_view, std::string_view> leading[] = {
+        {"title", escaped_title}, {"content", content}, {"excerpt", excerpt},
+        {"post_date", post.post_date}, {"author", escaped_author}};
+    for (const auto& [key, value] : leading) {
+        member(out, key);
+        append_string(out, value);
+        out += ",\n";
+    }
+    member(out, "categories");
+    append_list(out, post.categories);
+    out += ",\n";
+    member(out, "tags");
+    append_list(out, post.tags);
+    out += ",\n";
+    member(out, "post_type");
+    append_string(out, post.post_type);
+    out += ",\n";
+    member(out, "post_name");
+    append_string(out, post.post_name);
+    out += ",\n";
+    member(out, "meta");
+    append_meta(out, post.meta);
+    out += "\n}";
+    return out;
+}
+
+}  // namespace vellumark

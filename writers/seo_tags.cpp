@@ -1,0 +1,118 @@
+#include "writers/seo_tags.hpp"
+
+#include <vector>
+
+#include "engine/regex.hpp"
+#include "engine/text.hpp"
+#include "writers/html_content.hpp"
+#include "writers/html_escape.hpp"
+#include "writers/naming.hpp"
+
+namespace vellumark {
+
+namespace {
+
+constexpr std::size_t DESCRIPTION_LIMIT = 160;
+constexpr std::size_t KEYWORD_LIMIT = 10;
+constexpr std::size_t SECTION_AND_TAG_LIMIT = 5;
+
+// The excerpt when it has text, else the content without tags; markup in an
+// excerpt stays.
+std::string description_of(const PostRecord& post) {
+    std::string excerpt = clean_html_content(post.excerpt);
+    if (!excerpt.empty()) {
+        return excerpt;
+    }
+    static const Regex tag("<[^>]+>");
+    return std::string(text::prefix(tag.remove_all(clean_html_content(post.content)), DESCRIPTION_LIMIT));
+}
+
+std::string keywords_of(const PostRecord& post) {
+    std::string joined;
+    std::size_t count = 0;
+    for (const auto* list : {&post.categories, &post.tags}) {
+        for (const std::string& item : *list) {
+            if (count++ == KEYWORD_LIMIT) {
+                return joined;
+            }
+            if (count > 1) {
+                joined += ", ";
+            }
+            joined += item;
+        }
+    }
+    return joined;
+}
+
+std::string page_url_of(const PostRecord& post, std::string_view base_url, std::string_view title) {
+    while (!base_url.empty() && base_url.back() == '/') {
+        base_url.remove_suffix(1);
+    }
+    return std::string(base_url) + "/" + safe_name_or_fallback(post.post_name, title) + ".html";
+}
+
+void add(std::vector<std::string>& lines, std::string_view before, std::string_view value,
+         std::string_view after = "\">") {
+    lines.push_back("    " + std::string(before) + std::string(value) + std::string(after));
+}
+
+}  // namespace
+
+std::string generate_seo_meta_tags(const PostRecord& post, std::string_view base_url,
+                                   std::string_view site_name, std::string_view /*site_description*/) {
+    const std::string title = html_escape(post.title);
+    const std::string description = html_escape(text::prefix(description_of(post), DESCRIPTION_LIMIT));
+    const bool has_description = !description.empty();
+    const std::string keywords = keywords_of(post);
+    const std::string page_url = base_url.empty() ? "" : page_url_of(post, base_url, title);
+
+    std::vector<std::string> lines;
+    if (has_description) {
+        add(lines, "<meta name=\"description\" content=\"", description);
+    }
+    if (!keywords.empty()) {
+        add(lines, "<meta name=\"keywords\" content=\"", html_escape(keywords));
+    }
+    add(lines, "<meta name=\"author\" content=\"", html_escape(post.author));
+    add(lines, "<meta property=\"og:type\" content=\"article", "");
+    add(lines, "<meta property=\"og:title\" content=\"", title);
+    if (has_description) {
+        add(lines, "<meta property=\"og:description\" content=\"", description);
+    }
+    if (!base_url.empty()) {
+        add(lines, "<meta property=\"og:url\" content=\"", page_url);
+    }
+    if (!site_name.empty()) {
+        add(lines, "<meta property=\"og:site_name\" content=\"", html_escape(site_name));
+    }
+    if (!post.post_date.empty()) {
+        add(lines, "<meta property=\"article:published_time\" content=\"", post.post_date);
+    }
+    for (std::size_t i = 0; i < post.categories.size() && i < SECTION_AND_TAG_LIMIT; ++i) {
+        add(lines, "<meta property=\"article:section\" content=\"", html_escape(post.categories[i]));
+    }
+    for (std::size_t i = 0; i < post.tags.size() && i < SECTION_AND_TAG_LIMIT; ++i) {
+        add(lines, "<meta property=\"article:tag\" content=\"", html_escape(post.tags[i]));
+    }
+    add(lines, "<meta name=\"twitter:card\" content=\"summary", "");
+    add(lines, "<meta name=\"twitter:title\" content=\"", title);
+    if (has_description) {
+        add(lines, "<meta name=\"twitter:description\" content=\"", description);
+    }
+    if (!base_url.empty()) {
+        add(lines, "<link rel=\"canonical\" href=\"", page_url);
+    }
+    add(lines, "<meta name=\"robots\" content=\"index, follow", "");
+    add(lines, "<meta name=\"language\" content=\"English", "");
+
+    std::string block;
+    for (const std::string& line : lines) {
+        if (!block.empty()) {
+            block += '\n';
+        }
+        block += line;
+    }
+    return block;
+}
+
+}  // namespace vellumark

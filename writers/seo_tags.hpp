@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/post_record.hpp"
+
+namespace vellumark {
+
+// The meta-tag lines of one post's page (description, keywords, author, Open
+// Graph, article, Twitter, canonical, robots, language), joined by "\n", with
+// no line break after the last. The arguments are the settings, trimmed.
+// `site_description` is accepted but used by no line.
+std::string generate_seo_meta_tags(const PostRecord& post_data, std::string_view base_url,
+                                   std::string_view site_name, std::string_view site_description);
+
+}  // namespace vellumark
