@@ -6,19 +6,28 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "engine/conversion_run.hpp"
+#include "engine/text.hpp"
 #include "ui/about_window.hpp"
 #include "ui/message_seam.hpp"
 #include "ui/navigation.hpp"
 #include "ui/page_parts.hpp"
+#include "ui/process_page.hpp"
 #include "ui/product_info.hpp"
 #include "ui/resources.hpp"
+#include "ui/run_control.hpp"
+#include "ui/step_design_page.hpp"
 #include "ui/step_export_page.hpp"
 #include "ui/step_files_page.hpp"
+#include "ui/step_filters_page.hpp"
+#include "ui/step_seo_page.hpp"
 #include "ui/steps.hpp"
 #include "ui/style.hpp"
+#include "ui/window_host.hpp"
 
 namespace vellumark {
 
@@ -38,6 +47,7 @@ void ConverterApp::build() {
     root_.resize(1024, 680);
     root_.setMinimumSize(920, 580);
     set_window_icon(root_);
+    run_control_ = std::make_unique<RunControl>(root_);
     setup_ui();
 }
 
@@ -90,8 +100,9 @@ QWidget* ConverterApp::build_main_area() {
     notebook_->setElideMode(Qt::ElideRight);
     holder_layout->addWidget(notebook_);
 
-    navigation_ =
-        std::make_unique<WizardNavigation>(*notebook_, options_, messages_, WizardNavigation::PageRefresh{});
+    navigation_ = std::make_unique<WizardNavigation>(
+        *notebook_, options_, messages_,
+        WizardNavigation::PageRefresh{[this] { update_design_preview(); }, [this] { update_summary(); }});
     rows->addWidget(holder, 1);
     rows->addSpacing(12);
     rows->addWidget(navigation_->navigation_bar());
@@ -99,15 +110,29 @@ QWidget* ConverterApp::build_main_area() {
 }
 
 void ConverterApp::build_pages() {
+    design_page_ = new StepDesignPage(options_);
+    process_page_ = new ProcessPage;
     notebook_->addTab(new StepFilesPage(options_, messages_), "  Step 1: Files  ");
     notebook_->addTab(new StepExportPage(options_), "  Step 2: Export Format  ");
-    notebook_->addTab(new StepPage("Filter which posts/pages to convert", 20), "  Step 3: Filters  ");
-    notebook_->addTab(new StepPage("Configure SEO settings and folder structure", 20),
-                      literal_text("  Step 4: SEO & Structure  "));
-    notebook_->addTab(new StepPage("Customize the HTML design and appearance", 16), "  Step 5: Design  ");
-    notebook_->addTab(new StepPage("Review settings and start conversion", 20, StepPage::Heading::Strong),
-                      "  Step 6: Process  ");
+    notebook_->addTab(new StepFiltersPage(options_), "  Step 3: Filters  ");
+    notebook_->addTab(new StepSeoPage(options_), literal_text("  Step 4: SEO & Structure  "));
+    notebook_->addTab(design_page_, "  Step 5: Design  ");
+    notebook_->addTab(process_page_, "  Step 6: Process  ");
     notebook_->setCurrentIndex(STEP_FILES);
+    host_ = std::make_unique<WindowHost>(process_page_->log_box(), process_page_->progress_bar(), messages_);
+    connect(&process_page_->process_button(), &QPushButton::clicked, this, &ConverterApp::start_conversion);
+}
+
+void ConverterApp::update_design_preview() {
+    if (design_page_ != nullptr) {
+        design_page_->update_design_preview();
+    }
+}
+
+void ConverterApp::update_summary() {
+    if (process_page_ != nullptr) {
+        process_page_->update_summary(options_.values());
+    }
 }
 
 void ConverterApp::update_banner() {
@@ -128,10 +153,7 @@ void ConverterApp::create_menu_bar() {
     QMenu* file = bar->addMenu("File");
     connect(file->addAction("New Conversion"), &QAction::triggered, this, &ConverterApp::reset_form);
     file->addSeparator();
-    connect(file->addAction("Exit"), &QAction::triggered, this, [this] {
-        root_.close();
-        QCoreApplication::quit();
-    });
+    connect(file->addAction("Exit"), &QAction::triggered, this, [this] { run_control_->exit_program(); });
     QMenu* help = bar->addMenu("Help");
     connect(help->addAction("User Guide"), &QAction::triggered, this, &ConverterApp::show_user_guide);
     QMenu* about = bar->addMenu("About");
@@ -140,11 +162,40 @@ void ConverterApp::create_menu_bar() {
 }
 
 void ConverterApp::reset_form() {
+    if (run_control_->running()) {
+        messages_.show_message(MessageKind::Info, "Reset",
+                               "A conversion is running. Start a new one when it has finished.");
+        return;
+    }
     if (!messages_.ask_yes_no("Reset", "Do you want to reset all settings to default?")) {
         return;
     }
     options_.reset();
     navigation_->select_step(STEP_FILES);
+    update_summary();
+}
+
+void ConverterApp::start_conversion() {
+    const ConversionOptions& settings = options_.values();
+    const auto refuse = [this](const char* text) {
+        messages_.show_message(MessageKind::Error, "Error", text);
+        navigation_->select_step(STEP_FILES);
+    };
+    if (text::trim(settings.output_path).empty()) {
+        refuse("Please select an output directory in Step 1");
+        return;
+    }
+    if (text::trim(settings.xml_path).empty() && text::trim(settings.sql_path).empty()) {
+        refuse("Please select at least one file (XML or SQL) in Step 1");
+        return;
+    }
+    update_summary();
+    navigation_->select_step(STEP_PROCESS);
+    run_control_->run(process_page_->process_button(), [this] {
+        // The page is drawn in its current state before the run takes the thread.
+        QCoreApplication::processEvents();
+        convert(options_.values(), *host_);
+    });
 }
 
 void ConverterApp::show_user_guide() {

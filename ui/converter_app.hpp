@@ -13,6 +13,10 @@ class QWidget;
 namespace vellumark {
 
 class MessageSeam;
+class ProcessPage;
+class RunControl;
+class StepDesignPage;
+class WindowHost;
 class WizardNavigation;
 
 // The application object: builds the whole window into the main window it is
@@ -33,6 +37,8 @@ public:
     void show_user_guide();
     void show_about();
     void show_version();
+    // Start Conversion: checks the paths, then runs the conversion.
+    void start_conversion();
 
 private:
     void build();
@@ -41,6 +47,8 @@ private:
     void update_banner();
     QWidget* build_main_area();
     void build_pages();
+    void update_design_preview();
+    void update_summary();
 
     QMainWindow& root_;
     std::unique_ptr<MessageSeam> own_messages_;
@@ -50,6 +58,10 @@ private:
     QFrame* banner_content_ = nullptr;
     QTabWidget* notebook_ = nullptr;
     std::unique_ptr<WizardNavigation> navigation_;
+    StepDesignPage* design_page_ = nullptr;
+    ProcessPage* process_page_ = nullptr;
+    std::unique_ptr<WindowHost> host_;
+    std::unique_ptr<RunControl> run_control_;
 };
 
 }  // namespace vellumark

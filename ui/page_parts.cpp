@@ -1,5 +1,6 @@
 #include "ui/page_parts.hpp"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,10 @@ StepPage::StepPage(const QString& heading, int space_below_heading, Heading styl
     label->setAlignment(Qt::AlignCenter);
     layout_->addWidget(label);
     layout_->addSpacing(space_below_heading);
+}
+
+void add_gap(QBoxLayout& layout, int height) {
+    layout.addItem(new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Maximum));
 }
 
 QGroupBox* make_group(const QString& title, QLayout* content, int padding) {

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLayout;
@@ -24,6 +25,10 @@ public:
 private:
     QVBoxLayout* layout_;
 };
+
+// Adds a vertical gap that keeps its height while the page has room and
+// gives way first when the window is too low for the page at full size.
+void add_gap(QBoxLayout& layout, int height);
 
 // A titled group frame holding `content` with `padding` pixels of inner margin.
 QGroupBox* make_group(const QString& title, QLayout* content, int padding);

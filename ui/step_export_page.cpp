@@ -29,11 +29,11 @@ StepExportPage::StepExportPage(LiveOptions& options) : StepPage("Choose the expo
     add_option("download_images", "Download images to images/ folder", 1, 0);
     extras->setColumnStretch(3, 1);
 
-    page_layout()->addSpacing(10);
+    add_gap(*page_layout(), 10);
     page_layout()->addWidget(make_group("Export Formats", formats, 20), 1);
-    page_layout()->addSpacing(20);
+    add_gap(*page_layout(), 20);
     page_layout()->addWidget(make_group("Additional Options", extras, 20));
-    page_layout()->addSpacing(10);
+    add_gap(*page_layout(), 10);
 }
 
 }  // namespace vellumark

@@ -33,9 +33,9 @@ StepFilesPage::StepFilesPage(LiveOptions& options, MessageSeam& messages)
 
     auto* tip = make_tip_label("Tip: Use either XML or SQL file, or both. XML is recommended.");
     tip->setAlignment(Qt::AlignCenter);
-    page_layout()->addSpacing(20);
+    add_gap(*page_layout(), 20);
     page_layout()->addWidget(tip);
-    page_layout()->addSpacing(20);
+    add_gap(*page_layout(), 20);
     page_layout()->addStretch();
 }
 
@@ -55,9 +55,9 @@ void StepFilesPage::add_path_group(const QString& title, const QString& label, c
     row->addLayout(padded(button, button_margin, 0, button_margin, 0), 0, 2);
     row->setColumnStretch(1, 1);
 
-    page_layout()->addSpacing(10);
+    add_gap(*page_layout(), 10);
     page_layout()->addWidget(make_group(title, row, 16));
-    page_layout()->addSpacing(10);
+    add_gap(*page_layout(), 10);
 }
 
 void StepFilesPage::browse_xml() {

@@ -39,8 +39,9 @@ QTabBar::tab:selected {
     border-bottom-color: CARD;
 }
 QTabBar::tab:first:selected { margin-left: 0px; }
+QTabBar::tab:last:selected { margin-right: 0px; }
 
-QFrame[role="panel"], QScrollArea[role="panel"] > QWidget > QWidget { background: PANEL; }
+QFrame[role="panel"], QScrollArea[role="panel"] > QWidget#qt_scrollarea_viewport { background: PANEL; }
 QLabel[role="heading"] { color: MUTED; background: PANEL; font: 10pt "Segoe UI"; }
 QLabel[role="strong_heading"] { color: TEXT; background: PANEL; font: bold 12pt "Segoe UI"; }
 QLabel { color: TEXT; background: transparent; }
@@ -54,10 +55,14 @@ QGroupBox::title {
     subcontrol-origin: margin; subcontrol-position: top left; left: 8px; padding: 0px 3px;
     color: TEXT; background: CARD;
 }
-QCheckBox { color: TEXT; background: transparent; }
+QCheckBox { color: TEXT; }
 QLineEdit { background: CARD; color: TEXT; border: 1px solid LINE; padding: 3px; }
 QLineEdit:disabled { color: DISABLED_TEXT; }
 QPlainTextEdit, QTextEdit { background: CARD; color: TEXT; border: 1px solid LINE; }
+QPlainTextEdit#log_text { font: 9pt "Consolas"; }
+QLabel#preview_title { color: TEXT; background: PANEL; font: bold 10pt "Segoe UI"; }
+QFrame#preview_card { background: CARD; border: 1px solid BORDER; }
+QPlainTextEdit#design_preview_text { border: none; padding: 10px; }
 
 QPushButton[buttonStyle="plain"] {
     font: 9pt "Segoe UI"; padding: 8px 14px; color: TEXT;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include "engine/conversion_options.hpp"
@@ -39,6 +40,10 @@ void change_some_settings(Window& window) {
     window.check_box("export_html")->click();
     window.check_box("export_json")->click();
     window.check_box("download_images")->click();
+    window.type_into("min_content_length", "abc");
+    window.type_into("site_name", "");
+    window.find<QComboBox>("font_family")->setCurrentText("Lato");
+    window.check_box("smooth_scroll")->click();
     window.click_tab(2);
 }
 
@@ -58,6 +63,7 @@ TEST(Menus, NewConversionAnsweredYesResetsEveryControl) {
     Window window;
     change_some_settings(window);
     window.click_tab(5);
+    window.find<QPlainTextEdit>("log_text")->setPlainText("kept\n");
     window.messages().answers.push_back(true);
     window.trigger("File", "New Conversion");
     EXPECT_EQ(window.current_step(), 1);
@@ -66,11 +72,13 @@ TEST(Menus, NewConversionAnsweredYesResetsEveryControl) {
     EXPECT_FALSE(window.next_enabled());
     EXPECT_FALSE(window.button("prev_btn")->isEnabled());
     for (const Setting& setting : conversion_settings()) {
-        if (shown_value(window, setting) != "(no control)") {
-            EXPECT_EQ(shown_value(window, setting), start_value(setting)) << setting.name;
-        }
+        EXPECT_EQ(shown_value(window, setting), start_value(setting)) << setting.name;
     }
     EXPECT_FALSE(window.app().options().export_json);
+    EXPECT_TRUE(
+        window.find<QPlainTextEdit>("summary_text")->toPlainText().contains("\u2022 Output: Not selected\n"));
+    EXPECT_EQ(window.find<QPlainTextEdit>("log_text")->toPlainText(), "kept\n");
+    EXPECT_TRUE(window.find<QPlainTextEdit>("design_preview_text")->toPlainText().contains("Font: Arial\n"));
 }
 
 TEST(Menus, UserGuideAndVersionShowTheirTexts) {

@@ -27,6 +27,7 @@ TEST(Navigation, SmallestWindowKeepsBannerAndBarHeights) {
     Window window;
     window.root().resize(920, 580);
     settle();
+    EXPECT_EQ(window.root().size(), QSize(920, 580));
     EXPECT_EQ(window.find<QFrame>("banner_frame")->height(), 64);
     EXPECT_EQ(window.find<QFrame>("nav_bar")->height(), 56);
 }
