@@ -1,0 +1,211 @@
+#include "ui/converter_app.hpp"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "engine/conversion_run.hpp"
+#include "engine/text.hpp"
+#include "ui/about_window.hpp"
+#include "ui/message_seam.hpp"
+#include "ui/navigation.hpp"
+#include "ui/page_parts.hpp"
+#include "ui/process_page.hpp"
+#include "ui/product_info.hpp"
+#include "ui/resources.hpp"
+#include "ui/run_control.hpp"
+#include "ui/step_design_page.hpp"
+#include "ui/step_export_page.hpp"
+#include "ui/step_files_page.hpp"
+#include "ui/step_filters_page.hpp"
+#include "ui/step_seo_page.hpp"
+#include "ui/steps.hpp"
+#include "ui/style.hpp"
+#include "ui/window_host.hpp"
+
+namespace vellumark {
+
+ConverterApp::ConverterApp(QMainWindow& root)
+    : root_(root), own_messages_(std::make_unique<DesktopMessages>(root)), messages_(*own_messages_) {
+    build();
+}
+
+ConverterApp::ConverterApp(QMainWindow& root, MessageSeam& messages) : root_(root), messages_(messages) {
+    build();
+}
+
+ConverterApp::~ConverterApp() = default;
+
+void ConverterApp::build() {
+    root_.setWindowTitle("Vellumark - Ostrevane");
+    root_.resize(1024, 680);
+    root_.setMinimumSize(920, 580);
+    set_window_icon(root_);
+    run_control_ = std::make_unique<RunControl>(root_);
+    setup_ui();
+}
+
+void ConverterApp::setup_ui() {
+    auto* central = new QWidget;
+    central->setObjectName("central");
+    central->setAttribute(Qt::WA_StyledBackground);
+    apply_modern_style(*central);
+    create_menu_bar();
+
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    banner_frame_ = new QFrame;
+    banner_frame_->setObjectName("banner_frame");
+    banner_frame_->setFixedHeight(64);
+    auto* banner_layout = new QHBoxLayout(banner_frame_);
+    banner_layout->setContentsMargins(0, 0, 0, 0);
+    banner_content_ = new QFrame;
+    banner_content_->setObjectName("banner_content");
+    auto* content_layout = new QHBoxLayout(banner_content_);
+    content_layout->setContentsMargins(24, 12, 24, 12);
+    banner_layout->addWidget(banner_content_);
+    update_banner();
+    column->addWidget(banner_frame_);
+    column->addWidget(build_main_area(), 1);
+    root_.setCentralWidget(central);
+
+    build_pages();
+    navigation_->bind();
+    navigation_->update_next_button_state();
+}
+
+QWidget* ConverterApp::build_main_area() {
+    auto* area = new QFrame;
+    area->setObjectName("main_area");
+    auto* rows = new QVBoxLayout(area);
+    rows->setContentsMargins(16, 16, 16, 16);
+    rows->setSpacing(0);
+
+    auto* holder = new QFrame;
+    holder->setObjectName("notebook_holder");
+    auto* holder_layout = new QVBoxLayout(holder);
+    holder_layout->setContentsMargins(2, 2, 2, 2);
+    notebook_ = new QTabWidget;
+    notebook_->setObjectName("notebook");
+    // Like a notebook whose tabs are squeezed when the window is too narrow
+    // for them all, rather than scrolled out of sight.
+    notebook_->setUsesScrollButtons(false);
+    notebook_->setElideMode(Qt::ElideRight);
+    holder_layout->addWidget(notebook_);
+
+    navigation_ = std::make_unique<WizardNavigation>(
+        *notebook_, options_, messages_,
+        WizardNavigation::PageRefresh{[this] { update_design_preview(); }, [this] { update_summary(); }});
+    rows->addWidget(holder, 1);
+    rows->addSpacing(12);
+    rows->addWidget(navigation_->navigation_bar());
+    return area;
+}
+
+void ConverterApp::build_pages() {
+    design_page_ = new StepDesignPage(options_);
+    process_page_ = new ProcessPage;
+    notebook_->addTab(new StepFilesPage(options_, messages_), "  Step 1: Files  ");
+    notebook_->addTab(new StepExportPage(options_), "  Step 2: Export Format  ");
+    notebook_->addTab(new StepFiltersPage(options_), "  Step 3: Filters  ");
+    notebook_->addTab(new StepSeoPage(options_), literal_text("  Step 4: SEO & Structure  "));
+    notebook_->addTab(design_page_, "  Step 5: Design  ");
+    notebook_->addTab(process_page_, "  Step 6: Process  ");
+    notebook_->setCurrentIndex(STEP_FILES);
+    host_ = std::make_unique<WindowHost>(process_page_->log_box(), process_page_->progress_bar(), messages_);
+    connect(&process_page_->process_button(), &QPushButton::clicked, this, &ConverterApp::start_conversion);
+}
+
+void ConverterApp::update_design_preview() {
+    if (design_page_ != nullptr) {
+        design_page_->update_design_preview();
+    }
+}
+
+void ConverterApp::update_summary() {
+    if (process_page_ != nullptr) {
+        process_page_->update_summary(options_.values());
+    }
+}
+
+void ConverterApp::update_banner() {
+    auto* row = static_cast<QHBoxLayout*>(banner_content_->layout());
+    while (QLayoutItem* item = row->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    auto* title = new QLabel("Vellumark");
+    title->setObjectName("banner_title");
+    row->addWidget(title);
+    row->addStretch();
+}
+
+void ConverterApp::create_menu_bar() {
+    QMenuBar* bar = root_.menuBar();
+    bar->clear();
+    QMenu* file = bar->addMenu("File");
+    connect(file->addAction("New Conversion"), &QAction::triggered, this, &ConverterApp::reset_form);
+    file->addSeparator();
+    connect(file->addAction("Exit"), &QAction::triggered, this, [this] { run_control_->exit_program(); });
+    QMenu* help = bar->addMenu("Help");
+    connect(help->addAction("User Guide"), &QAction::triggered, this, &ConverterApp::show_user_guide);
+    QMenu* about = bar->addMenu("About");
+    connect(about->addAction("About Software"), &QAction::triggered, this, &ConverterApp::show_about);
+    connect(about->addAction("Version Info"), &QAction::triggered, this, &ConverterApp::show_version);
+}
+
+void ConverterApp::reset_form() {
+    if (run_control_->running()) {
+        messages_.show_message(MessageKind::Info, "Reset",
+                               "A conversion is running. Start a new one when it has finished.");
+        return;
+    }
+    if (!messages_.ask_yes_no("Reset", "Do you want to reset all settings to default?")) {
+        return;
+    }
+    options_.reset();
+    navigation_->select_step(STEP_FILES);
+    update_summary();
+}
+
+void ConverterApp::start_conversion() {
+    const ConversionOptions& settings = options_.values();
+    const auto refuse = [this](const char* text) {
+        messages_.show_message(MessageKind::Error, "Error", text);
+        navigation_->select_step(STEP_FILES);
+    };
+    if (text::trim(settings.output_path).empty()) {
+        refuse("Please select an output directory in Step 1");
+        return;
+    }
+    if (text::trim(settings.xml_path).empty() && text::trim(settings.sql_path).empty()) {
+        refuse("Please select at least one file (XML or SQL) in Step 1");
+        return;
+    }
+    update_summary();
+    navigation_->select_step(STEP_PROCESS);
+    run_control_->run(process_page_->process_button(), [this] {
+        // The page is drawn in its current state before the run takes the thread.
+        QCoreApplication::processEvents();
+        convert(options_.values(), *host_);
+    });
+}
+
+void ConverterApp::show_user_guide() {
+    messages_.show_message(MessageKind::Info, "User Guide", user_guide_text());
+}
+
+void ConverterApp::show_about() { open_about_window(root_, messages_); }
+
+void ConverterApp::show_version() {
+    messages_.show_message(MessageKind::Info, "Version Information", version_text());
+}
+
+}  // namespace vellumark

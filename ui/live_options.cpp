@@ -1,0 +1,54 @@
+#include "ui/live_options.hpp"
+
+#include <stdexcept>
+
+namespace vellumark {
+
+const Setting& LiveOptions::setting(std::string_view name) {
+    const Setting* found = find_setting(name);
+    if (found == nullptr) {
+        throw std::out_of_range("unknown setting: " + std::string(name));
+    }
+    return *found;
+}
+
+const std::string& LiveOptions::text(const Setting& setting) const { return values_.*setting.text; }
+
+bool LiveOptions::flag(const Setting& setting) const { return values_.*setting.flag; }
+
+void LiveOptions::write_text(const Setting& setting, std::string value) {
+    values_.*setting.text = std::move(value);
+    announce(setting);
+}
+
+void LiveOptions::write_flag(const Setting& setting, bool value) {
+    values_.*setting.flag = value;
+    announce(setting);
+}
+
+void LiveOptions::reset() {
+    const ConversionOptions start_values;
+    for (const Setting& setting : conversion_settings()) {
+        if (setting.kind == SettingKind::Flag) {
+            write_flag(setting, start_values.*setting.flag);
+        } else {
+            write_text(setting, start_values.*setting.text);
+        }
+    }
+}
+
+void LiveOptions::watch(std::initializer_list<std::string_view> names, Watcher watcher) {
+    for (const std::string_view name : names) {
+        watchers_.emplace_back(&setting(name), watcher);
+    }
+}
+
+void LiveOptions::announce(const Setting& setting) const {
+    for (const auto& [watched, watcher] : watchers_) {
+        if (watched == &setting) {
+            watcher();
+        }
+    }
+}
+
+}  // namespace vellumark

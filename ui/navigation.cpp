@@ -1,0 +1,140 @@
+#include "ui/navigation.hpp"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "ui/live_options.hpp"
+#include "ui/page_parts.hpp"
+#include "ui/step_checks.hpp"
+
+namespace vellumark {
+
+namespace {
+
+constexpr int BUTTON_WIDTH_CHARS = 16;
+
+QPushButton* make_nav_button(const QString& text, const char* name, ButtonStyle style) {
+    auto* button = make_button(text, style, BUTTON_WIDTH_CHARS);
+    button->setObjectName(name);
+    return button;
+}
+
+}  // namespace
+
+WizardNavigation::WizardNavigation(QTabWidget& notebook, LiveOptions& options, MessageSeam& messages,
+                                   PageRefresh refresh)
+    : notebook_(notebook), options_(options), messages_(messages), refresh_(std::move(refresh)) {
+    build_bar();
+}
+
+void WizardNavigation::build_bar() {
+    bar_ = new QFrame;
+    bar_->setObjectName("nav_bar");
+    bar_->setFixedHeight(56);
+    auto* row = new QHBoxLayout(bar_);
+    // The buttons with their paddings are taller than the 32 pixels that 12-pixel
+    // margins would leave in the fixed bar, so they are centred in its full height.
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    prev_btn_ = make_nav_button("  \u2190 Previous  ", "prev_btn", ButtonStyle::Plain);
+    prev_btn_->setEnabled(false);
+    step_label_ = new QLabel("Step 1 of 6");
+    step_label_->setObjectName("step_label");
+    next_btn_ = make_nav_button("  Next \u2192  ", "next_btn", ButtonStyle::Accent);
+    next_slot_ = new QWidget;
+    auto* next_margins = new QHBoxLayout(next_slot_);
+    next_margins->setContentsMargins(8, 0, 8, 0);
+    next_margins->addWidget(next_btn_);
+
+    row->addStretch();
+    row->addSpacing(8);
+    row->addWidget(prev_btn_);
+    row->addSpacing(8 + 28);
+    row->addWidget(step_label_);
+    row->addSpacing(28);
+    row->addWidget(next_slot_);
+    row->addStretch();
+
+    connect(prev_btn_, &QPushButton::clicked, this, &WizardNavigation::prev_tab);
+    connect(next_btn_, &QPushButton::clicked, this, &WizardNavigation::next_tab);
+}
+
+void WizardNavigation::bind() {
+    connect(&notebook_, &QTabWidget::currentChanged, this, &WizardNavigation::on_tab_change);
+    options_.watch({"xml_path", "sql_path", "output_path", "export_html", "export_markdown", "export_json"},
+                   [this] { update_next_button_state(); });
+}
+
+void WizardNavigation::select_step(Step step) { notebook_.setCurrentIndex(step); }
+
+void WizardNavigation::prev_tab() {
+    if (current_tab_ > STEP_FILES) {
+        --current_tab_;
+        select_step(static_cast<Step>(current_tab_));
+        update_navigation_buttons();
+    }
+}
+
+void WizardNavigation::next_tab() {
+    if (!validate_current_step()) {
+        return;
+    }
+    if (current_tab_ < STEP_PROCESS) {
+        ++current_tab_;
+        select_step(static_cast<Step>(current_tab_));
+        update_navigation_buttons();
+    }
+}
+
+void WizardNavigation::on_tab_change() {
+    current_tab_ = notebook_.currentIndex();
+    update_navigation_buttons();
+    if (current_tab_ == STEP_DESIGN && refresh_.update_design_preview) {
+        refresh_.update_design_preview();
+    }
+}
+
+void WizardNavigation::update_navigation_buttons() {
+    prev_btn_->setEnabled(current_tab_ != STEP_FILES);
+    if (current_tab_ == STEP_PROCESS) {
+        next_slot_->hide();
+    } else {
+        next_slot_->show();
+        update_next_button_state();
+    }
+    step_label_->setText(QString("Step %1 of 6").arg(current_tab_ + 1));
+    if (current_tab_ == STEP_PROCESS && refresh_.update_summary) {
+        refresh_.update_summary();
+    }
+}
+
+void WizardNavigation::update_next_button_state() {
+    switch (current_tab_) {
+        case STEP_FILES:
+            next_btn_->setEnabled(step1_complete(options_.values()));
+            break;
+        case STEP_EXPORT_FORMAT:
+            next_btn_->setEnabled(step2_complete(options_.values()));
+            break;
+        default:
+            next_btn_->setEnabled(true);
+            break;
+    }
+}
+
+bool WizardNavigation::validate_current_step() {
+    switch (current_tab_) {
+        case STEP_FILES:
+            return validate_step1(options_.values(), messages_);
+        case STEP_EXPORT_FORMAT:
+            return validate_step2(options_.values(), messages_);
+        default:
+            return true;
+    }
+}
+
+}  // namespace vellumark

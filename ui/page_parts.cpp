@@ -1,0 +1,90 @@
+#include "ui/page_parts.hpp"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vellumark {
+
+StepPage::StepPage(const QString& heading, int space_below_heading, Heading style)
+    : layout_(new QVBoxLayout(this)) {
+    setProperty("role", "panel");
+    layout_->setContentsMargins(24, 24, 24, 24);
+    layout_->setSpacing(0);
+    auto* label = new QLabel(heading);
+    label->setObjectName("page_heading");
+    label->setProperty("role", style == Heading::Strong ? "strong_heading" : "heading");
+    label->setAlignment(Qt::AlignCenter);
+    layout_->addWidget(label);
+    layout_->addSpacing(space_below_heading);
+}
+
+void add_gap(QBoxLayout& layout, int height) {
+    layout.addItem(new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Maximum));
+}
+
+QGroupBox* make_group(const QString& title, QLayout* content, int padding) {
+    auto* group = new QGroupBox(title);
+    content->setContentsMargins(padding, padding, padding, padding);
+    group->setLayout(content);
+    return group;
+}
+
+QLabel* make_tip_label(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setProperty("role", "tip");
+    return label;
+}
+
+QScrollArea* make_scroll_area(QWidget* panel) {
+    auto* area = new QScrollArea;
+    area->setProperty("role", "panel");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(false);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panel->setProperty("role", "panel");
+    area->setWidget(panel);
+    return area;
+}
+
+QString literal_text(const QString& text) {
+    QString shown = text;
+    return shown.replace('&', "&&");
+}
+
+QLayout* padded(QWidget* control, int left, int top, int right, int bottom, bool stretched) {
+    auto* box = new QHBoxLayout;
+    box->setContentsMargins(left, top, right, bottom);
+    box->setSpacing(0);
+    box->addWidget(control, stretched ? 1 : 0);
+    if (!stretched) {
+        box->addStretch();
+    }
+    return box;
+}
+
+QPushButton* make_button(const QString& text, ButtonStyle style, int width_chars) {
+    auto* button = new QPushButton(text);
+    const bool accent = style == ButtonStyle::Accent;
+    button->setProperty("buttonStyle", accent ? "accent" : "plain");
+    // The style's side padding and border come on top of the text area.
+    const int padding = accent ? 24 : 14;
+    QFont font = button->font();
+    font.setPointSize(accent ? 10 : 9);
+    font.setBold(accent);
+    button->setMinimumWidth(QFontMetrics(font).averageCharWidth() * width_chars + 2 * padding + 2);
+    return button;
+}
+
+int width_for_chars(const QWidget& widget, int chars, int extra) {
+    return widget.fontMetrics().averageCharWidth() * chars + extra;
+}
+
+}  // namespace vellumark

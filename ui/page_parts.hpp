@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QFrame>
+
+class QBoxLayout;
+class QGroupBox;
+class QLabel;
+class QLayout;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace vellumark {
+
+// The common frame of a step page: 24 pixels of padding and a centred heading
+// at the top. The page's controls go into layout(), under the heading.
+class StepPage : public QFrame {
+public:
+    enum class Heading { Muted, Strong };
+
+    StepPage(const QString& heading, int space_below_heading, Heading style = Heading::Muted);
+
+    QVBoxLayout* page_layout() const { return layout_; }
+
+private:
+    QVBoxLayout* layout_;
+};
+
+// Adds a vertical gap that keeps its height while the page has room and
+// gives way first when the window is too low for the page at full size.
+void add_gap(QBoxLayout& layout, int height);
+
+// A titled group frame holding `content` with `padding` pixels of inner margin.
+QGroupBox* make_group(const QString& title, QLayout* content, int padding);
+
+// A label in the muted small font of tips and help texts.
+QLabel* make_tip_label(const QString& text);
+
+// A vertical scroll area for a panel that keeps its natural width; the scroll
+// bar always stands along the right edge, as there is no sideways scrolling.
+QScrollArea* make_scroll_area(QWidget* panel);
+
+// `control` with empty margins around it, left-aligned in its cell or, when
+// `stretched`, filling it sideways.
+QLayout* padded(QWidget* control, int left, int top, int right, int bottom, bool stretched = false);
+inline QLayout* padded(QWidget* control, int horizontal, int vertical) {
+    return padded(control, horizontal, vertical, horizontal, vertical);
+}
+
+// The text for a tab, group title, check box or button, where "&" would
+// otherwise mark a keyboard shortcut instead of being shown.
+QString literal_text(const QString& text);
+
+enum class ButtonStyle { Plain, Accent };
+
+// A themed button whose text area is `width_chars` average characters wide.
+QPushButton* make_button(const QString& text, ButtonStyle style, int width_chars);
+
+// Sizes a widget to hold `chars` average characters of its font plus `extra` pixels.
+int width_for_chars(const QWidget& widget, int chars, int extra = 0);
+
+}  // namespace vellumark

@@ -1,0 +1,81 @@
+#include "ui/step_checks.hpp"
+
+#include <exception>
+#include <string>
+
+#include "engine/conversion_options.hpp"
+#include "engine/file_system.hpp"
+#include "engine/text.hpp"
+#include "ui/message_seam.hpp"
+
+namespace vellumark {
+
+namespace {
+
+std::string trimmed(const std::string& text) { return std::string(text::trim(text)); }
+
+bool fail(MessageSeam& messages, const QString& title, const QString& text) {
+    messages.show_message(MessageKind::Error, title, text);
+    return false;
+}
+
+}  // namespace
+
+bool validate_step1(const ConversionOptions& options, MessageSeam& messages) {
+    const std::string xml_path = trimmed(options.xml_path);
+    const std::string sql_path = trimmed(options.sql_path);
+    const std::string output_path = trimmed(options.output_path);
+    if (xml_path.empty() && sql_path.empty()) {
+        return fail(messages, "Validation Error",
+                    "Please select at least one file:\n\n"
+                    "• WordPress XML Export (WXR) file, OR\n"
+                    "• WordPress SQL Export file\n\n"
+                    "You can select both if you have them.");
+    }
+    if (!xml_path.empty() && !path_exists(xml_path)) {
+        return fail(messages, "File Not Found",
+                    QString("XML file not found:\n%1\n\nPlease select a valid file.")
+                        .arg(QString::fromStdString(xml_path)));
+    }
+    if (!sql_path.empty() && !path_exists(sql_path)) {
+        return fail(messages, "File Not Found",
+                    QString("SQL file not found:\n%1\n\nPlease select a valid file.")
+                        .arg(QString::fromStdString(sql_path)));
+    }
+    if (output_path.empty()) {
+        return fail(messages, "Output Folder Required",
+                    "Please select an output folder where the converted files will be saved.");
+    }
+    try {
+        make_dirs(output_path);
+    } catch (const std::exception& error) {
+        return fail(messages, "Invalid Output Folder",
+                    QString("Cannot create output folder:\n%1\n\nError: %2\n\n"
+                            "Please select a valid folder path.")
+                        .arg(QString::fromStdString(output_path), QString::fromUtf8(error.what())));
+    }
+    return true;
+}
+
+bool validate_step2(const ConversionOptions& options, MessageSeam& messages) {
+    if (step2_complete(options)) {
+        return true;
+    }
+    return fail(messages, "Export Format Required",
+                "Please select at least one export format:\n\n"
+                "• Export as HTML\n"
+                "• Export as Markdown\n"
+                "• Export as JSON\n\n"
+                "You can select multiple formats.");
+}
+
+bool step1_complete(const ConversionOptions& options) {
+    const bool has_export = !text::trim(options.xml_path).empty() || !text::trim(options.sql_path).empty();
+    return has_export && !text::trim(options.output_path).empty();
+}
+
+bool step2_complete(const ConversionOptions& options) {
+    return options.export_html || options.export_markdown || options.export_json;
+}
+
+}  // namespace vellumark

@@ -1,0 +1,169 @@
+#include "ui/step_design_page.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "ui/live_options.hpp"
+#include "ui/setting_controls.hpp"
+
+namespace vellumark {
+
+namespace {
+
+constexpr int PREVIEW_WIDTH = 300;
+
+const char* yes_no(bool on) { return on ? "Yes" : "No"; }
+
+QString design_preview(const ConversionOptions& o) {
+    const QString rule = QString(17, QChar(0x2500));
+    return QStringList{
+        "Current design",
+        rule,
+        QString("Theme: %1").arg(QString::fromStdString(o.html_theme)),
+        QString("Color: %1").arg(QString::fromStdString(o.color_scheme)),
+        QString("Layout: %1").arg(QString::fromStdString(o.layout_type)),
+        QString("Font: %1").arg(QString::fromStdString(o.font_family)),
+        "",
+        "Display",
+        rule,
+        QString("Header: %1  Footer: %2").arg(yes_no(o.show_header), yes_no(o.show_footer)),
+        QString("Nav: %1  Sidebar: %2").arg(yes_no(o.show_navigation), yes_no(o.show_sidebar)),
+        QString("Author: %1  Date: %2").arg(yes_no(o.show_author), yes_no(o.show_date)),
+        QString("Categories: %1  Tags: %2").arg(yes_no(o.show_categories), yes_no(o.show_tags)),
+        "",
+        "Options",
+        rule,
+        QString("Responsive: %1").arg(yes_no(o.responsive_design)),
+        QString("Print friendly: %1").arg(yes_no(o.print_friendly)),
+        QString("Smooth scroll: %1").arg(yes_no(o.smooth_scroll)),
+    }
+        .join('\n');
+}
+
+// Two rows of a label and a drop-down list; the lists take the extra width.
+QGroupBox* make_choice_group(LiveOptions& options, const QString& title, int padding,
+                             std::initializer_list<std::pair<const char*, const char*>> rows) {
+    auto* grid = new QGridLayout;
+    grid->setSpacing(0);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (const auto& [label, setting] : rows) {
+        auto* list = make_setting_choice_list(options, setting);
+        list->setMinimumWidth(width_for_chars(*list, 25));
+        grid->addLayout(padded(new QLabel(label), 5, 4, 10, 4), row, 0);
+        grid->addLayout(padded(list, 5, 4, 5, 4, true), row, 1);
+        ++row;
+    }
+    return make_group(literal_text(title), grid, padding);
+}
+
+QGroupBox* make_display_elements(LiveOptions& options) {
+    auto* grid = new QGridLayout;
+    grid->setSpacing(0);
+    const std::pair<const char*, const char*> flags[] = {
+        {"show_header", "Header"},         {"show_footer", "Footer"}, {"show_sidebar", "Sidebar"},
+        {"show_navigation", "Navigation"}, {"show_author", "Author"}, {"show_date", "Date"},
+        {"show_categories", "Categories"}, {"show_tags", "Tags"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        const int column = i % 4;
+        grid->addLayout(padded(make_setting_check_box(options, flags[i].first, flags[i].second), 5, 3,
+                               column == 0 ? 15 : 5, 3),
+                        i / 4, column);
+    }
+    return make_group("Display Elements", grid, 10);
+}
+
+QGroupBox* make_additional_options(LiveOptions& options) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addLayout(
+        padded(make_setting_check_box(options, "responsive_design", "Responsive Design"), 0, 2));
+    column->addLayout(padded(make_setting_check_box(options, "print_friendly", "Print Friendly"), 0, 2));
+    column->addLayout(padded(make_setting_check_box(options, "smooth_scroll", "Smooth Scroll"), 0, 2));
+    return make_group("Additional Options", column, 10);
+}
+
+}  // namespace
+
+StepDesignPage::StepDesignPage(LiveOptions& options)
+    : StepPage("Customize the HTML design and appearance", 16), options_(options) {
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    columns->addWidget(make_choices(), 1);
+    columns->addSpacing(12 + 12);
+    columns->addWidget(make_preview_panel());
+    page_layout()->addLayout(columns, 1);
+
+    options_.watch({"html_theme", "color_scheme", "layout_type", "font_family", "show_header", "show_footer",
+                    "show_sidebar", "show_navigation", "show_author", "show_date", "show_categories",
+                    "show_tags", "responsive_design", "print_friendly", "smooth_scroll"},
+                   [this] { update_design_preview(); });
+    update_design_preview();
+}
+
+QWidget* StepDesignPage::make_choices() {
+    auto* panel = new QFrame;
+    auto* groups = new QVBoxLayout(panel);
+    groups->setContentsMargins(0, 0, 0, 0);
+    groups->setSpacing(0);
+    for (QGroupBox* group : {make_choice_group(options_, "Theme & Colors", 12,
+                                               {{"Theme:", "html_theme"}, {"Color Scheme:", "color_scheme"}}),
+                             make_choice_group(options_, "Layout & Font", 10,
+                                               {{"Layout:", "layout_type"}, {"Font Family:", "font_family"}}),
+                             make_display_elements(options_), make_additional_options(options_)}) {
+        groups->addWidget(group);
+        groups->addSpacing(8);
+    }
+    panel->adjustSize();
+    return make_scroll_area(panel);
+}
+
+QWidget* StepDesignPage::make_preview_panel() {
+    auto* panel = new QFrame;
+    panel->setProperty("role", "panel");
+    panel->setFixedWidth(PREVIEW_WIDTH);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* title = new QLabel("Preview");
+    title->setObjectName("preview_title");
+    title->setAlignment(Qt::AlignCenter);
+    column->addSpacing(8);
+    column->addWidget(title);
+    column->addSpacing(8);
+
+    auto* card = new QFrame;
+    card->setObjectName("preview_card");
+    auto* card_layout = new QVBoxLayout(card);
+    card_layout->setContentsMargins(1, 1, 1, 1);
+    design_preview_text_ = new QPlainTextEdit;
+    design_preview_text_->setObjectName("design_preview_text");
+    design_preview_text_->setReadOnly(true);
+    design_preview_text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    design_preview_text_->setWordWrapMode(QTextOption::WordWrap);
+    design_preview_text_->setFrameShape(QFrame::NoFrame);
+    card_layout->addWidget(design_preview_text_);
+    column->addSpacing(4);
+    column->addWidget(card, 1);
+    column->addSpacing(4);
+    return panel;
+}
+
+void StepDesignPage::update_design_preview() {
+    if (design_preview_text_ != nullptr) {
+        design_preview_text_->setPlainText(design_preview(options_.values()));
+    }
+}
+
+}  // namespace vellumark

@@ -1,0 +1,79 @@
+#include "ui/step_files_page.hpp"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/live_options.hpp"
+#include "ui/message_seam.hpp"
+#include "ui/setting_controls.hpp"
+
+namespace vellumark {
+
+namespace {
+
+void write_chosen_path(LiveOptions& options, const char* setting, const QString& chosen) {
+    if (!chosen.isEmpty()) {
+        options.write_text(LiveOptions::setting(setting), chosen.toStdString());
+    }
+}
+
+}  // namespace
+
+StepFilesPage::StepFilesPage(LiveOptions& options, MessageSeam& messages)
+    : StepPage("Select your WordPress export files and output directory", 20),
+      options_(options),
+      messages_(messages) {
+    add_path_group("WordPress XML Export (WXR)", "XML File:", "xml_path", &StepFilesPage::browse_xml, 8);
+    add_path_group("WordPress SQL Export (Optional)", "SQL File:", "sql_path", &StepFilesPage::browse_sql, 5);
+    add_path_group("Output Directory", "Output Folder:", "output_path", &StepFilesPage::browse_output, 5);
+
+    auto* tip = make_tip_label("Tip: Use either XML or SQL file, or both. XML is recommended.");
+    tip->setAlignment(Qt::AlignCenter);
+    add_gap(*page_layout(), 20);
+    page_layout()->addWidget(tip);
+    add_gap(*page_layout(), 20);
+    page_layout()->addStretch();
+}
+
+void StepFilesPage::add_path_group(const QString& title, const QString& label, const char* setting,
+                                   void (StepFilesPage::*browse)(), int button_margin) {
+    auto* row = new QGridLayout;
+    row->setHorizontalSpacing(0);
+    auto* entry = make_setting_entry(options_, setting);
+    entry->setMinimumWidth(width_for_chars(*entry, 20));
+    auto* button = make_button(" Browse ", ButtonStyle::Plain, 10);
+    button->setObjectName(QString("browse_") + setting);
+    mark_setting_editor(*button);
+    connect(button, &QPushButton::clicked, this, browse);
+
+    row->addLayout(padded(new QLabel(label), 0, 5), 0, 0);
+    row->addLayout(padded(entry, 5, 0, 5, 0, true), 0, 1);
+    row->addLayout(padded(button, button_margin, 0, button_margin, 0), 0, 2);
+    row->setColumnStretch(1, 1);
+
+    add_gap(*page_layout(), 10);
+    page_layout()->addWidget(make_group(title, row, 16));
+    add_gap(*page_layout(), 10);
+}
+
+void StepFilesPage::browse_xml() {
+    write_chosen_path(
+        options_, "xml_path",
+        messages_.choose_open_file("Select WordPress XML Export", "XML files (*.xml);;All files (*.*)"));
+}
+
+void StepFilesPage::browse_sql() {
+    write_chosen_path(
+        options_, "sql_path",
+        messages_.choose_open_file("Select WordPress SQL Export", "SQL files (*.sql);;All files (*.*)"));
+}
+
+void StepFilesPage::browse_output() {
+    write_chosen_path(options_, "output_path", messages_.choose_folder("Select Output Directory"));
+}
+
+}  // namespace vellumark
