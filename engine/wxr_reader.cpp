@@ -116,7 +116,7 @@ MetaText text_or_absent(std::string& text) {
 class WxrHandler {
 public:
     std::vector<PostRecord> records;
-    std::string stop_reason;  // set when the reader itself stops the parse
+    std::string stop_reason;  // set when the reader or the encoding handler stops the parse
     XML_Parser parser = nullptr;
 
     void start(std::string_view name, const XML_Char** attributes) {
@@ -276,7 +276,7 @@ std::vector<PostRecord> read_records(const std::string& path) {
     XML_SetCharacterDataHandler(parser.get(), on_text);
     XML_SetDefaultHandlerExpand(parser.get(), on_other);
     handler.parser = parser.get();
-    install_single_byte_encodings(parser.get());
+    install_encoding_handler(parser.get(), handler.stop_reason);
 
     constexpr std::size_t CHUNK = 1 << 16;
     bool last = false;

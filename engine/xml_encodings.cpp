@@ -1,54 +1,90 @@
 #include "engine/xml_encodings.hpp"
 
-#include <string>
+#include <algorithm>
 #include <string_view>
 
 namespace vellumark {
 
 namespace {
 
-struct SingleByteEncoding {
-    const char* names[4];
-    int map[256];
+// A name the codec registry resolves: either why it cannot be read, or which
+// byte map it reads with.
+struct CodecName {
+    std::string_view name;
+    const char* failure;  // "{name}" stands for the name as declared
+    int byte_map;
 };
 
-const SingleByteEncoding SINGLE_BYTE_ENCODINGS[] = {
-#include "engine/single_byte_encodings.inc"
+const int BYTE_MAPS[][256] = {
+#include "engine/codec_byte_maps.inc"
 };
 
-// Encoding names compare without case, "-" or "_", as codec look-ups do.
+const CodecName CODEC_NAMES[] = {
+#include "engine/codec_names.inc"
+};
+
+bool is_kept(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.';
+}
+
+// The registry's key for a name: lower case, each run of other characters one
+// "_", none at either end ("ISO_8859--1" reads as "iso_8859_1").
 std::string normalized(std::string_view name) {
     std::string out;
+    bool gap = false;
     for (const char c : name) {
-        if (c != '-' && c != '_' && c != ' ') {
-            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+        if (!is_kept(c)) {
+            gap = true;
+            continue;
         }
+        if (gap && !out.empty()) {
+            out += '_';
+        }
+        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        gap = false;
     }
     return out;
 }
 
-int XMLCALL find_encoding(void*, const XML_Char* name, XML_Encoding* info) {
-    const std::string wanted = normalized(name);
-    for (const auto& encoding : SINGLE_BYTE_ENCODINGS) {
-        for (const char* candidate : encoding.names) {
-            if (candidate != nullptr && normalized(candidate) == wanted) {
-                for (int byte = 0; byte < 256; ++byte) {
-                    info->map[byte] = encoding.map[byte];
-                }
-                info->data = nullptr;
-                info->convert = nullptr;
-                info->release = nullptr;
-                return XML_STATUS_OK;
-            }
-        }
+const CodecName* find_codec(std::string_view name) {
+    const auto* end = std::end(CODEC_NAMES);
+    const auto* found =
+        std::lower_bound(std::begin(CODEC_NAMES), end, name,
+                         [](const CodecName& entry, std::string_view key) { return entry.name < key; });
+    return (found != end && found->name == name) ? found : nullptr;
+}
+
+std::string with_name(std::string_view failure, std::string_view name) {
+    constexpr std::string_view PLACEHOLDER = "{name}";
+    std::string out(failure);
+    if (const auto at = out.find(PLACEHOLDER); at != std::string::npos) {
+        out.replace(at, PLACEHOLDER.size(), name);
     }
-    return XML_STATUS_ERROR;
+    return out;
+}
+
+int XMLCALL find_encoding(void* data, const XML_Char* name, XML_Encoding* info) {
+    auto& failure = *static_cast<std::string*>(data);
+    const CodecName* codec = find_codec(normalized(name));
+    if (codec == nullptr) {
+        failure = std::string("unknown encoding: ") + name;
+        return XML_STATUS_ERROR;
+    }
+    if (codec->failure != nullptr) {
+        failure = with_name(codec->failure, name);
+        return XML_STATUS_ERROR;
+    }
+    std::copy(std::begin(BYTE_MAPS[codec->byte_map]), std::end(BYTE_MAPS[codec->byte_map]), info->map);
+    info->data = nullptr;
+    info->convert = nullptr;
+    info->release = nullptr;
+    return XML_STATUS_OK;
 }
 
 }  // namespace
 
-void install_single_byte_encodings(XML_Parser parser) {
-    XML_SetUnknownEncodingHandler(parser, find_encoding, nullptr);
+void install_encoding_handler(XML_Parser parser, std::string& failure) {
+    XML_SetUnknownEncodingHandler(parser, find_encoding, &failure);
 }
 
 }  // namespace vellumark
