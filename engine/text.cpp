@@ -139,6 +139,14 @@ std::string_view trim(std::string_view text, bool (*is_trimmed)(char32_t)) {
     return text.substr(begin, end - begin);
 }
 
+std::string_view trim_char(std::string_view text, char c) {
+    const std::size_t begin = text.find_first_not_of(c);
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(begin, text.find_last_not_of(c) - begin + 1);
+}
+
 std::string to_lower(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -27,6 +27,9 @@ bool is_space(char32_t code_point);
 // Removes Unicode white space (or the characters `is_trimmed` picks) at both ends.
 std::string_view trim(std::string_view text, bool (*is_trimmed)(char32_t) = is_space);
 
+// Removes every `c` at both ends.
+std::string_view trim_char(std::string_view text, char c);
+
 // Lower case by the Unicode mapping (U+0130 becomes "i" + U+0307).
 std::string to_lower(std::string_view text);
 

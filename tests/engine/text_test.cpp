@@ -37,6 +37,13 @@ TEST(Text, TrimsUnicodeWhiteSpace) {
     }
 }
 
+TEST(Text, TrimsOneCharacterAtBothEnds) {
+    EXPECT_EQ(trim_char("((a(b)))", '('), "a(b)))");
+    EXPECT_EQ(trim_char("``col``", '`'), "col");
+    EXPECT_EQ(trim_char(",,,", ','), "");
+    EXPECT_EQ(trim_char(" ,a, ", ','), " ,a, ");
+}
+
 TEST(Text, LowersByTheUnicodeMapping) {
     EXPECT_EQ(to_lower("PUBLISH"), "publish");
     EXPECT_EQ(to_lower("ÜBER Straße"), "über straße");

@@ -1,0 +1,93 @@
+#include "engine/sql_posts_table.hpp"
+
+#include "engine/sql_values.hpp"
+#include "engine/text.hpp"
+
+namespace vellumark {
+
+namespace {
+
+std::string clean_column_name(std::string_view piece) {
+    return std::string(text::trim_char(text::trim_char(text::trim(piece), '`'), '\''));
+}
+
+std::string take(std::vector<std::string>& values, std::size_t index, std::string_view missing) {
+    return index < values.size() ? std::move(values[index]) : std::string(missing);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> read_column_list(std::string_view block) {
+    std::size_t open = block.find('(');
+    while (open != std::string_view::npos && open + 1 < block.size() && block[open + 1] == ')') {
+        open = block.find('(', open + 2);
+    }
+    if (open == std::string_view::npos || open + 1 >= block.size()) {
+        return std::nullopt;
+    }
+    const std::size_t close = block.find(')', open + 1);
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view list = block.substr(open + 1, close - open - 1);
+    std::vector<std::string> names;
+    std::size_t piece_begin = 0;
+    for (std::size_t comma = list.find(','); comma != std::string_view::npos;
+         comma = list.find(',', piece_begin)) {
+        names.push_back(clean_column_name(list.substr(piece_begin, comma - piece_begin)));
+        piece_begin = comma + 1;
+    }
+    names.push_back(clean_column_name(list.substr(piece_begin)));
+    return names;
+}
+
+SqlPostColumns::SqlPostColumns(const std::vector<std::string>& names) : count_(names.size()) {
+    // A name that occurs twice takes the later value.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        if (name == "post_title") {
+            title_ = i;
+        } else if (name == "post_content") {
+            content_ = i;
+        } else if (name == "post_excerpt") {
+            excerpt_ = i;
+        } else if (name == "post_type") {
+            type_ = i;
+        } else if (name == "post_date") {
+            date_ = i;
+        } else if (name == "post_name") {
+            name_ = i;
+        } else if (name == "post_status") {
+            status_ = i;
+        }
+    }
+}
+
+std::optional<PostRecord> SqlPostColumns::read_row(std::string_view row_text) const {
+    if (text::trim(row_text).empty()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> values = parse_sql_values(row_text);
+    if (values.size() != count_) {
+        return std::nullopt;
+    }
+    const std::string_view type = type_ == MISSING ? std::string_view() : values[type_];
+    if (type != "post" && type != "page" && type != "attachment") {
+        return std::nullopt;
+    }
+    const std::string_view status = status_ == MISSING ? std::string_view() : values[status_];
+    if (status == "inherit" || status == "auto-draft") {
+        return std::nullopt;
+    }
+    PostRecord post;
+    post.title = take(values, title_, "Untitled");
+    post.content = take(values, content_, "");
+    post.excerpt = take(values, excerpt_, "");
+    post.post_type = take(values, type_, "");
+    post.post_date = take(values, date_, "");
+    post.post_name = take(values, name_, "");
+    post.post_status = take(values, status_, "");
+    return post;
+}
+
+}  // namespace vellumark

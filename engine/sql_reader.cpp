@@ -1,0 +1,80 @@
+#include "engine/sql_reader.hpp"
+
+#include "engine/failure_report.hpp"
+#include "engine/lowered_search.hpp"
+#include "engine/regex.hpp"
+#include "engine/sql_blocks.hpp"
+#include "engine/sql_posts_table.hpp"
+#include "engine/sql_rows.hpp"
+#include "engine/text_reading.hpp"
+#include "engine/unicode_classes.hpp"
+
+namespace vellumark {
+
+namespace {
+
+// The text before "posts" in the name of the first table created whose name
+// holds posts; "wp_" when there is none. Only the lower-case word is removed,
+// so an upper-case name keeps its POSTS and matches no INSERT block.
+std::string find_table_prefix(std::string_view dump) {
+    static const Regex create_table("(?i)CREATE TABLE[" SPACE_CHARS "]+[`']?([" WORD_CHARS "]+posts)");
+    Regex::Match match;
+    if (!create_table.search(dump, 0, match)) {
+        return "wp_";
+    }
+    const std::string_view name = match.group(dump, 1);
+    std::string prefix;
+    std::size_t copied = 0;
+    for (std::size_t found = name.find("posts"); found != std::string_view::npos;
+         found = name.find("posts", copied)) {
+        prefix.append(name.substr(copied, found - copied));
+        copied = found + 5;
+    }
+    prefix.append(name.substr(copied));
+    return prefix;
+}
+
+void read_block_posts(const SqlBlock& block, const LoweredSearch& posts_table,
+                      std::vector<PostRecord>& posts) {
+    if (!posts_table.found_in(block.text)) {
+        return;
+    }
+    const auto columns = read_column_list(block.text);
+    if (!columns || !block.has_values) {
+        return;
+    }
+    const SqlPostColumns post_columns(*columns);
+    const SqlRowVisitor add_post = [&](std::string_view row_text) {
+        if (auto post = post_columns.read_row(row_text)) {
+            posts.push_back(std::move(*post));
+        }
+    };
+    for_each_values_row(block.values, add_post);
+    for_each_counted_row(block.tail, add_post);
+}
+
+}  // namespace
+
+std::vector<PostRecord> parse_wordpress_sql(const std::string& path, ConversionHost& host) {
+    const char* step = "reading the dump file";
+    try {
+        host.log("Parsing WordPress SQL export...");
+        const std::string dump = read_text_file(path);
+        step = "scanning the dump";
+        const LoweredSearch posts_table(find_table_prefix(dump) + "posts");
+        std::vector<PostRecord> posts;
+        SqlBlockCutter cutter(dump);
+        SqlBlock block;
+        while (cutter.next(block)) {
+            read_block_posts(block, posts_table, posts);
+        }
+        host.log("Found " + std::to_string(posts.size()) + " posts in SQL export");
+        return posts;
+    } catch (const std::exception& error) {
+        host.log(std::string("Error parsing SQL: ") + error.what());
+        host.log(failure_report(error, "parse_wordpress_sql(\"" + path + "\")", step));
+        return {};
+    }
+}
+
+}  // namespace vellumark
