@@ -8,6 +8,7 @@
 #include "engine/file_system.hpp"
 #include "engine/post_filter.hpp"
 #include "engine/record_key.hpp"
+#include "engine/sql_reader.hpp"
 #include "engine/text.hpp"
 #include "engine/wxr_reader.hpp"
 #include "writers/index_page.hpp"
@@ -125,6 +126,12 @@ void run_steps(const RunPaths& paths, const ConversionOptions& options, Conversi
         posts.xml_records = parse_wordpress_xml(paths.xml_file, host);
         host.log("Found " + std::to_string(posts.xml_records.size()) + " posts in XML file");
         posts.add_xml(host);
+    }
+    if (!paths.sql_file.empty() && path_exists(paths.sql_file)) {
+        host.log("Parsing SQL file: " + paths.sql_file);
+        posts.sql_records = parse_wordpress_sql(paths.sql_file, host);
+        host.log("Found " + std::to_string(posts.sql_records.size()) + " posts in SQL file");
+        posts.add_sql(host);
     }
     const std::size_t xml_count = posts.xml_records.size();
     const std::size_t sql_count = posts.sql_records.size();

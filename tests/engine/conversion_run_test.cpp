@@ -186,6 +186,49 @@ TEST(ConversionRun, AnOutputFolderThatCannotBeMadeIsReported) {
     EXPECT_EQ(run.host.lines, std::vector<std::string>{"earlier line"});
 }
 
+TEST(ConversionRun, AnExportAndADumpHoldingTheSamePost) {
+    RunFixture run(item("From the export", "shared") + item("Only in XML", "xml-only"));
+    testing::write_file_text(run.dir.file("dump.sql"),
+                             "CREATE TABLE `wp_posts` (`ID` int);\n"
+                             "INSERT INTO `wp_posts` (`ID`, `post_title`, `post_content`, `post_status`, `post_name`, "
+                             "`post_type`) VALUES\n"
+                             "(1,'From the dump','<p>SQL body :)</p>','publish','shared','post'),\n"
+                             "(2,'Only in SQL','<p>a) b)</p>','publish','sql-only','post'),\n"
+                             "(3,'Twice in SQL','<p>x</p>','publish','sql-only','post');\n");
+    run.options.sql_path = " " + run.dir.file("dump.sql") + " ";
+    run.go();
+    const std::vector<std::string> expected_start = {
+        "Starting conversion...",
+        "Parsing XML file: " + run.options.xml_path,
+        "Parsing WordPress XML export...",
+        "Found 2 items in XML export",
+        "Found 2 posts in XML file",
+        "Parsing SQL file: " + run.dir.file("dump.sql"),
+        "Parsing WordPress SQL export...",
+        "Found 3 posts in SQL export",
+        "Found 3 posts in SQL file",
+        "Duplicate found (SQL post skipped, XML takes precedence): From the dump",
+        "Duplicate found (SQL post skipped, XML takes precedence): Twice in SQL",
+        "\n=== Conversion Summary ===",
+        "Posts from XML: 2",
+        "Posts from SQL: 3",
+        "Duplicates removed: 2",
+        "Total unique posts: 3",
+        "Expected total: 5",
+        "Actual total: 3 (after removing duplicates)",
+    };
+    ASSERT_GE(run.host.lines.size(), expected_start.size());
+    EXPECT_EQ(std::vector<std::string>(run.host.lines.begin(), run.host.lines.begin() + expected_start.size()),
+              expected_start);
+    EXPECT_NE(testing::read_file_text(run.dir.file("out/shared.html")).find("From the export"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/sql-only.html")));
+    const std::string& text = run.last_box().text;
+    EXPECT_NE(text.find("\u2022 Duplicates removed: 2\n"), std::string::npos);
+    const std::string note = "\u2139\uFE0F Note: 2 duplicate post(s) were found and removed.\n"
+                             "XML posts take precedence over SQL posts when duplicates exist.";
+    EXPECT_EQ(text.substr(text.size() - note.size()), note);
+}
+
 TEST(ConversionRun, ReadsTheFormatsAnewForEveryPost) {
     // A host that turns Markdown on while the first post is announced, as a
     // user could during a run.
