@@ -71,5 +71,14 @@ bench_sql() {
   echo "  read: ${read_s}s ($(ratio "$read_s" "$cat_s") x cat ${cat_s}s, target <= 10), peak $((read_kb / 1024)) MB"
 }
 
+bench_window() {
+  local items=$1 xml="$out/export-$1.xml"
+  [ -f "$xml" ] || python3 bench/generate_exports.py wxr "$items" "$xml"
+  read -r cli_s _ < <(median_of bash -c "rm -rf '$out/cli-$items' && '$cli' --xml-path '$xml' --output-path '$out/cli-$items' --set export_markdown=on --set export_json=on")
+  read -r window_s _ < <(median_of bash -c "rm -rf '$out/win-$items' && QT_QPA_PLATFORM=offscreen build/vellumark-window-run '$xml' '$out/win-$items'")
+  echo "Window $items items: ${window_s}s through the window, ${cli_s}s through the core alone ($(ratio "$window_s" "$cli_s") x, target <= 1.30)"
+}
+
 for items in ${BENCH_WXR_SIZES-10000 50000}; do bench_wxr "$items"; done
+for items in ${BENCH_WINDOW_SIZES-10000}; do bench_window "$items"; done
 for posts in ${BENCH_SQL_SIZES-10000}; do bench_sql "$posts"; done
