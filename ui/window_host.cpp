@@ -5,8 +5,8 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTextCursor>
-#include <QTime>
 
+#include "engine/clock_time.hpp"
 #include "ui/message_seam.hpp"
 
 namespace vellumark {
@@ -37,7 +37,7 @@ void WindowHost::log(std::string_view message) {
     // and keeps the line break as the message's last character.
     QTextCursor end(log_text_.document());
     end.movePosition(QTextCursor::End);
-    end.insertText(QTime::currentTime().toString("HH:mm:ss") + " - " + qt_text(message) + "\n");
+    end.insertText(QString::fromStdString(clock_time_now()) + " - " + qt_text(message) + "\n");
     QScrollBar* scroll = log_text_.verticalScrollBar();
     scroll->setValue(scroll->maximum());
     if (!since_drawn_.isValid() || since_drawn_.elapsed() >= FRAME_MS) {
