@@ -94,7 +94,7 @@ bool Regex::search(std::string_view subject, std::size_t start, Match& match) co
     return run_match(code_, data.get(), subject, start, match);
 }
 
-std::string Regex::replace_all(std::string_view subject, const Replacer& replacer) const {
+std::string Regex::replace_all(std::string_view subject, const Replacer& replacer, Subject subject_kind) const {
     std::unique_ptr<pcre2_match_data, MatchDataDeleter> data(
         pcre2_match_data_create_from_pattern(code_, nullptr));
     std::string out;
@@ -102,7 +102,7 @@ std::string Regex::replace_all(std::string_view subject, const Replacer& replace
     std::size_t copied = 0;
     std::size_t start = 0;
     Match match;
-    bool checked = false;
+    bool checked = subject_kind == Subject::VALID_UTF8;
     while (start <= subject.size() && run_match(code_, data.get(), subject, start, match, checked)) {
         checked = true;
         const auto [begin, end] = match.spans[0];

@@ -38,9 +38,14 @@ public:
 
     using Replacer = std::function<void(std::string& out, std::string_view subject, const Match&)>;
 
+    // Whether PCRE2 must check the subject's UTF-8 first, or the caller already
+    // knows it is valid (several passes over one long text check it once).
+    enum class Subject { UNCHECKED, VALID_UTF8 };
+
     // Replaces every non-overlapping match, left to right; `replacer` appends
     // the replacement text to `out`.
-    std::string replace_all(std::string_view subject, const Replacer& replacer) const;
+    std::string replace_all(std::string_view subject, const Replacer& replacer,
+                            Subject subject_kind = Subject::UNCHECKED) const;
 
     // Deletes every non-overlapping match.
     std::string remove_all(std::string_view subject) const;

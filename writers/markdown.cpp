@@ -1,6 +1,9 @@
 #include "writers/markdown.hpp"
 
+#include <stdexcept>
+
 #include "engine/regex.hpp"
+#include "engine/text.hpp"
 #include "writers/html_escape.hpp"
 
 namespace vellumark {
@@ -9,14 +12,20 @@ namespace {
 
 constexpr std::uint32_t INNER_TEXT = Regex::CASELESS | Regex::DOTALL;
 
+// Every pass keeps the text valid UTF-8, so it is checked once, up front.
+constexpr auto VALID = Regex::Subject::VALID_UTF8;
+
 // Wraps the first group in `before` and `after`.
 std::string wrap_inner(const Regex& pattern, std::string_view text, std::string_view before,
                        std::string_view after) {
-    return pattern.replace_all(text, [&](std::string& out, std::string_view subject, const Regex::Match& m) {
-        out += before;
-        out += m.group(subject, 1);
-        out += after;
-    });
+    return pattern.replace_all(
+        text,
+        [&](std::string& out, std::string_view subject, const Regex::Match& m) {
+            out += before;
+            out += m.group(subject, 1);
+            out += after;
+        },
+        VALID);
 }
 
 }  // namespace
@@ -31,6 +40,9 @@ std::string html_to_markdown(std::string_view html) {
     static const Regex link("<a[^>]*href=[\"']([^\"']+)[\"'][^>]*>(.*?)</a>", INNER_TEXT);
     static const Regex tag("<[^>]+>");
 
+    if (!text::is_valid_utf8(html)) {
+        throw std::runtime_error("text is not valid UTF-8");
+    }
     std::string text = wrap_inner(h1, html, "# ", "\n\n");
     text = wrap_inner(h2, text, "## ", "\n\n");
     text = wrap_inner(h3, text, "### ", "\n\n");
@@ -43,8 +55,8 @@ std::string html_to_markdown(std::string_view html) {
         out += "](";
         out += m.group(subject, 1);
         out += ')';
-    });
-    return html_unescape(tag.remove_all(text));
+    }, VALID);
+    return html_unescape(tag.replace_all(text, [](std::string&, std::string_view, const Regex::Match&) {}, VALID));
 }
 
 }  // namespace vellumark
