@@ -24,6 +24,18 @@ std::size_t find_byte(std::string_view text, std::size_t pos, char c) {
     return found == nullptr ? text.size() : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
 }
 
+std::size_t skip_ascii_words_without(std::string_view text, std::size_t pos, char stop) {
+    const std::uint64_t spread_stop = ONES * static_cast<unsigned char>(stop);
+    for (; pos + sizeof(std::uint64_t) <= text.size(); pos += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if ((word & HIGH_BITS) != 0 || has_zero_byte(word ^ spread_stop) != 0) {
+            break;
+        }
+    }
+    return pos;
+}
+
 std::size_t find_either_byte(std::string_view text, std::size_t pos, char a, char b) {
     const std::uint64_t spread_a = ONES * static_cast<unsigned char>(a);
     const std::uint64_t spread_b = ONES * static_cast<unsigned char>(b);

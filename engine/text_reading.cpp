@@ -1,37 +1,72 @@
 #include "engine/text_reading.hpp"
 
+#include <cstring>
+
+#include "engine/byte_scan.hpp"
 #include "engine/file_system.hpp"
 #include "engine/text.hpp"
 
 namespace vellumark {
 
+namespace {
+
+// The end of the run from `pos` that decoding keeps as it is: ASCII bytes
+// other than CR and valid multi-byte characters.
+std::size_t kept_run_end(std::string_view bytes, std::size_t pos) {
+    while (pos < bytes.size()) {
+        pos = skip_ascii_words_without(bytes, pos, '\r');
+        if (pos == bytes.size()) {
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(bytes[pos]);
+        if (byte < 0x80) {
+            if (byte == '\r') {
+                break;
+            }
+            ++pos;
+            continue;
+        }
+        // A valid non-ASCII character takes two bytes or more; one byte is an
+        // invalid sequence, to be dropped.
+        std::size_t next = pos;
+        text::decode_next(bytes, next);
+        if (next - pos == 1) {
+            break;
+        }
+        pos = next;
+    }
+    return pos;
+}
+
+}  // namespace
+
 std::string decode_text_bytes(std::string bytes) {
-    // Decoded text is never longer than its bytes, so it is written over them.
+    // Decoded text is never longer than its bytes, so it is written over them;
+    // runs kept as they are move whole, and not at all while nothing was dropped.
     std::size_t out = 0;
     bool after_cr = false;
     for (std::size_t pos = 0; pos < bytes.size();) {
-        const auto byte = static_cast<unsigned char>(bytes[pos]);
-        if (byte < 0x80) {
+        if (after_cr && bytes[pos] == '\n') {
+            after_cr = false;
             ++pos;
-            if (byte == '\n' && after_cr) {
-                after_cr = false;
-                continue;
+            continue;
+        }
+        const std::size_t run_end = kept_run_end(bytes, pos);
+        if (run_end > pos) {
+            if (out != pos) {
+                std::memmove(bytes.data() + out, bytes.data() + pos, run_end - pos);
             }
-            after_cr = byte == '\r';
-            bytes[out++] = after_cr ? '\n' : static_cast<char>(byte);
+            out += run_end - pos;
+            pos = run_end;
+            after_cr = false;
             continue;
         }
-        const std::size_t start = pos;
-        text::decode_next(bytes, pos);
-        // A valid non-ASCII character takes two bytes or more; one byte is a
-        // dropped invalid sequence, which leaves a pending CR pending.
-        if (pos - start == 1) {
-            continue;
+        // A CR, or a dropped invalid byte, which leaves a pending CR pending.
+        if (bytes[pos] == '\r') {
+            bytes[out++] = '\n';
+            after_cr = true;
         }
-        after_cr = false;
-        for (std::size_t i = start; i < pos; ++i) {
-            bytes[out++] = bytes[i];
-        }
+        ++pos;
     }
     bytes.resize(out);
     return bytes;

@@ -26,6 +26,10 @@ TEST(DecodeTextBytes, DropsInvalidBytesAndFoldsLineEnds) {
         {"\xef\xbf\xbd stays", "\xef\xbf\xbd stays"},
         // A dropped byte between CR and LF leaves one line end.
         {"a\r\xff\nb", "a\nb"},
+        // Long runs around line ends and dropped bytes, which move the rest down.
+        {"abcdefg\r\nhijklmnopqrstu\r", "abcdefg\nhijklmnopqrstu\n"},
+        {std::string(20, 'a') + "\xff" + std::string(20, 'b') + "\r\n\xe6\x97\xa5" + std::string(9, 'c'),
+         std::string(20, 'a') + std::string(20, 'b') + "\n\xe6\x97\xa5" + std::string(9, 'c')},
         // A byte-order mark is a character like any other.
         {"\xef\xbb\xbfhi", "\xef\xbb\xbfhi"},
         {"", ""},
