@@ -59,7 +59,8 @@ std::vector<PostRecord> parse_wordpress_sql(const std::string& path, ConversionH
     const char* step = "reading the dump file";
     try {
         host.log("Parsing WordPress SQL export...");
-        const std::string dump = read_text_file(path);
+        const TextFile dump_file(path);
+        const std::string_view dump = dump_file.text();
         step = "scanning the dump";
         const LoweredSearch posts_table(find_table_prefix(dump) + "posts");
         std::vector<PostRecord> posts;

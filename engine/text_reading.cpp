@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "engine/byte_scan.hpp"
-#include "engine/file_system.hpp"
 #include "engine/text.hpp"
 
 namespace vellumark {
@@ -72,6 +71,11 @@ std::string decode_text_bytes(std::string bytes) {
     return bytes;
 }
 
-std::string read_text_file(const std::string& path) { return decode_text_bytes(read_file(path)); }
+TextFile::TextFile(const std::string& path) : file_(path), text_(file_.bytes()) {
+    if (kept_run_end(text_, 0) != text_.size()) {
+        decoded_ = decode_text_bytes(std::string(text_));
+        text_ = decoded_;
+    }
+}
 
 }  // namespace vellumark

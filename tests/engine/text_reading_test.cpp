@@ -39,11 +39,16 @@ TEST(DecodeTextBytes, DropsInvalidBytesAndFoldsLineEnds) {
     }
 }
 
-TEST(ReadTextFile, DecodesAFileAndFailsOnAFolder) {
+TEST(TextFile, DecodesAFileOrKeepsItsBytesAndFailsOnAFolder) {
     testing::TempDir dir;
     testing::write_file_text(dir.file("dump.sql"), "one\r\ntw\xc3o");
-    EXPECT_EQ(read_text_file(dir.file("dump.sql")), "one\ntwo");
-    EXPECT_THROW(read_text_file(dir.path()), std::runtime_error);
+    testing::write_file_text(dir.file("clean.sql"), "caf\xc3\xa9\n");
+    testing::write_file_text(dir.file("empty.sql"), "");
+    EXPECT_EQ(TextFile(dir.file("dump.sql")).text(), "one\ntwo");
+    EXPECT_EQ(TextFile(dir.file("clean.sql")).text(), "caf\xc3\xa9\n");
+    EXPECT_EQ(TextFile(dir.file("empty.sql")).text(), "");
+    EXPECT_THROW(TextFile(dir.path()), std::runtime_error);
+    EXPECT_THROW(TextFile(dir.file("missing.sql")), std::runtime_error);
 }
 
 }  // namespace
