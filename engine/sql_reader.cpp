@@ -19,7 +19,8 @@ namespace {
 std::string find_table_prefix(std::string_view dump) {
     static const Regex create_table("(?i)CREATE TABLE[" SPACE_CHARS "]+[`']?([" WORD_CHARS "]+posts)");
     Regex::Match match;
-    if (!create_table.search(dump, 0, match)) {
+    // The decoded dump is valid UTF-8: checking it again would read it all.
+    if (!create_table.search(dump, 0, match, Regex::Subject::VALID_UTF8)) {
         return "wp_";
     }
     const std::string_view name = match.group(dump, 1);
