@@ -1,7 +1,6 @@
 #include "engine/sql_values.hpp"
 
-#include <cstring>
-
+#include "engine/byte_scan.hpp"
 #include "engine/sql_quotes.hpp"
 #include "engine/text.hpp"
 
@@ -36,8 +35,7 @@ std::string decode_escapes(std::string_view value) {
     out.reserve(value.size());
     std::size_t pos = 0;
     while (pos < value.size()) {
-        const auto* found = static_cast<const char*>(std::memchr(value.data() + pos, '\\', value.size() - pos));
-        const std::size_t backslash = found == nullptr ? value.size() : static_cast<std::size_t>(found - value.data());
+        const std::size_t backslash = find_byte(value, pos, '\\');
         out.append(value.substr(pos, backslash - pos));
         if (backslash + 1 >= value.size()) {
             out.append(value.substr(backslash));

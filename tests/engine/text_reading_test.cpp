@@ -24,6 +24,9 @@ TEST(DecodeTextBytes, DropsInvalidBytesAndFoldsLineEnds) {
         {"\xc0\x80|\xed\xa0\x80|\xf4\x90\x80\x80|\xe6\x97", "|||"},
         {"\xe6\x97\xa5\xff\xfe", "\xe6\x97\xa5"},
         {"\xef\xbf\xbd stays", "\xef\xbf\xbd stays"},
+        // The first and last valid forms of each length stay, the overlong ones next to them go.
+        {"\xc2\x80\xe0\xa0\x80\xed\x9f\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf|\xc1\xbf\xe0\x9f\xbf\xf0\x8f\xbf\xbf",
+         "\xc2\x80\xe0\xa0\x80\xed\x9f\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf|"},
         // A dropped byte between CR and LF leaves one line end.
         {"a\r\xff\nb", "a\nb"},
         // Long runs around line ends and dropped bytes, which move the rest down.
