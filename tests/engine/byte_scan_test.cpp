@@ -30,5 +30,23 @@ TEST(ByteScan, FindsTheFirstOfEitherByte) {
     }
 }
 
+TEST(ByteScan, FindsTheFirstNonAsciiByteOrStop) {
+    const struct {
+        std::string text;
+        std::size_t found;
+    } cases[] = {
+        {"", 0},
+        {"plain ascii text, no stop", 25},
+        {"abcdefg\rhij", 7},
+        {"abc\x80\rdefghijk", 3},
+        {"abcdefgh\x0c\x0e\x7f\xff", 11},  // bytes next to CR do not stop
+        {"abcdefghijklmn\xe6", 14},
+        {std::string(40, 'a') + "\r\xc3\xa9", 40},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(find_non_ascii_or(c.text, 0, '\r'), c.found) << c.text.substr(0, 20);
+    }
+}
+
 }  // namespace
 }  // namespace vellumark
