@@ -55,11 +55,15 @@ std::size_t kept_run_end(std::string_view bytes, std::size_t pos) {
         if (pos == bytes.size() || bytes[pos] == '\r') {
             break;
         }
-        const std::size_t length = valid_character_length(bytes, pos);
-        if (length == 0) {
-            break;
-        }
-        pos += length;
+        // Non-ASCII characters mostly come in runs (a word of Cyrillic or
+        // Japanese), which are checked without going back to the word scan.
+        do {
+            const std::size_t length = valid_character_length(bytes, pos);
+            if (length == 0) {
+                return pos;
+            }
+            pos += length;
+        } while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) >= 0x80);
     }
     return pos;
 }
