@@ -104,7 +104,10 @@ std::string read_file(const std::string& path) {
     std::string bytes;
     struct stat info {};
     if (fstat(fileno(file.get()), &info) == 0 && info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+        // One read straight into the final buffer; what a growing file gained
+        // meanwhile is read on below.
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
     }
     char buffer[1 << 16];
     std::size_t got = 0;

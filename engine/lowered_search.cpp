@@ -8,7 +8,10 @@ namespace vellumark {
 
 namespace {
 
-constexpr std::size_t WINDOW = 1 << 16;
+// Windows start small, as the needle is mostly found near the start of the
+// text, and double up to the largest size.
+constexpr std::size_t FIRST_WINDOW = 1 << 10;
+constexpr std::size_t LARGEST_WINDOW = 1 << 16;
 
 bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -32,9 +35,10 @@ bool LoweredSearch::found_in(std::string_view text) const {
         return true;
     }
     std::size_t matched = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t window = FIRST_WINDOW;
+    for (std::size_t pos = 0; pos < text.size(); window = std::min(window * 2, LARGEST_WINDOW)) {
         // Windows end on a character boundary: lowering works per character.
-        std::size_t end = std::min(pos + WINDOW, text.size());
+        std::size_t end = std::min(pos + window, text.size());
         while (end < text.size() && is_continuation_byte(text[end])) {
             ++end;
         }

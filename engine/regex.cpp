@@ -88,10 +88,10 @@ bool run_match(pcre2_code* code, pcre2_match_data* data, std::string_view subjec
 
 }  // namespace
 
-bool Regex::search(std::string_view subject, std::size_t start, Match& match) const {
+bool Regex::search(std::string_view subject, std::size_t start, Match& match, Subject subject_kind) const {
     std::unique_ptr<pcre2_match_data, MatchDataDeleter> data(
         pcre2_match_data_create_from_pattern(code_, nullptr));
-    return run_match(code_, data.get(), subject, start, match);
+    return run_match(code_, data.get(), subject, start, match, subject_kind == Subject::VALID_UTF8);
 }
 
 std::string Regex::replace_all(std::string_view subject, const Replacer& replacer, Subject subject_kind) const {

@@ -33,14 +33,15 @@ public:
         std::string_view group(std::string_view subject, std::size_t index) const;
     };
 
-    // Finds the first match at or after byte offset `start`.
-    bool search(std::string_view subject, std::size_t start, Match& match) const;
-
-    using Replacer = std::function<void(std::string& out, std::string_view subject, const Match&)>;
-
     // Whether PCRE2 must check the subject's UTF-8 first, or the caller already
     // knows it is valid (several passes over one long text check it once).
     enum class Subject { UNCHECKED, VALID_UTF8 };
+
+    // Finds the first match at or after byte offset `start`.
+    bool search(std::string_view subject, std::size_t start, Match& match,
+                Subject subject_kind = Subject::UNCHECKED) const;
+
+    using Replacer = std::function<void(std::string& out, std::string_view subject, const Match&)>;
 
     // Replaces every non-overlapping match, left to right; `replacer` appends
     // the replacement text to `out`.

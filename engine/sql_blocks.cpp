@@ -113,7 +113,7 @@ bool SqlBlockCutter::read_values_list(SqlBlock& block, std::size_t begin, std::s
             block.values = dump_.substr(list_begin, cursor - list_begin);
             return read_tail(block, begin, cursor + 1);
         }
-        cursor += width;
+        cursor = quotes.skip_quoted_run(dump_, cursor + width);
     }
     block.values = dump_.substr(list_begin);
     return close_block(block, begin, dump_.size(), NO_MATCH);

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/byte_scan.hpp"
+
 namespace vellumark {
 
 // Reads SQL text the way the value tokenizer does, one character at a time.
@@ -50,6 +52,17 @@ public:
     bool read_plain() const { return plain_; }
 
     bool in_quotes() const { return quote_ != 0; }
+
+    // Where reading must go on from `pos`: inside a quoted value with no
+    // escape pending, every byte up to the next quote character or backslash
+    // is an ordinary character of the value and changes nothing, so it is passed
+    // over; otherwise `pos` itself.
+    std::size_t skip_quoted_run(std::string_view text, std::size_t pos) const {
+        if (quote_ == 0 || escaped_) {
+            return pos;
+        }
+        return find_either_byte(text, pos, quote_, '\\');
+    }
 
 private:
     char quote_ = 0;

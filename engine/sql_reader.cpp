@@ -19,7 +19,8 @@ namespace {
 std::string find_table_prefix(std::string_view dump) {
     static const Regex create_table("(?i)CREATE TABLE[" SPACE_CHARS "]+[`']?([" WORD_CHARS "]+posts)");
     Regex::Match match;
-    if (!create_table.search(dump, 0, match)) {
+    // The decoded dump is valid UTF-8: checking it again would read it all.
+    if (!create_table.search(dump, 0, match, Regex::Subject::VALID_UTF8)) {
         return "wp_";
     }
     const std::string_view name = match.group(dump, 1);
@@ -59,7 +60,8 @@ std::vector<PostRecord> parse_wordpress_sql(const std::string& path, ConversionH
     const char* step = "reading the dump file";
     try {
         host.log("Parsing WordPress SQL export...");
-        const std::string dump = read_text_file(path);
+        const TextFile dump_file(path);
+        const std::string_view dump = dump_file.text();
         step = "scanning the dump";
         const LoweredSearch posts_table(find_table_prefix(dump) + "posts");
         std::vector<PostRecord> posts;

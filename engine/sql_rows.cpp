@@ -29,7 +29,7 @@ void for_each_values_row(std::string_view values_list, const SqlRowVisitor& visi
                 visit(values_list.substr(row_begin, pos - row_begin));
             }
         }
-        pos += width;
+        pos = quotes.skip_quoted_run(values_list, pos + width);
     }
 }
 

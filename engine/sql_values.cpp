@@ -1,5 +1,6 @@
 #include "engine/sql_values.hpp"
 
+#include "engine/byte_scan.hpp"
 #include "engine/sql_quotes.hpp"
 #include "engine/text.hpp"
 
@@ -11,22 +12,43 @@ bool is_enclosed_in(std::string_view value, char quote) {
     return !value.empty() && value.front() == quote && value.back() == quote;
 }
 
+char escaped_char(char next) {
+    switch (next) {
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    default:
+        return next;
+    }
+}
+
+bool is_decoded_escape(char next) {
+    return next == '\'' || next == '"' || next == 'n' || next == 'r' || next == 't';
+}
+
 std::string decode_escapes(std::string_view value) {
+    // Runs between backslashes are copied whole; only an escape is looked at.
     std::string out;
     out.reserve(value.size());
-    for (std::size_t pos = 0; pos < value.size(); ++pos) {
-        const char c = value[pos];
-        const char next = pos + 1 < value.size() ? value[pos + 1] : '\0';
-        if (c != '\\') {
-            out += c;
-        } else if (next == '\'' || next == '"') {
-            out += next;
-            ++pos;
-        } else if (next == 'n' || next == 'r' || next == 't') {
-            out += next == 'n' ? '\n' : next == 'r' ? '\r' : '\t';
-            ++pos;
+    std::size_t pos = 0;
+    while (pos < value.size()) {
+        const std::size_t backslash = find_byte(value, pos, '\\');
+        out.append(value.substr(pos, backslash - pos));
+        if (backslash + 1 >= value.size()) {
+            out.append(value.substr(backslash));
+            break;
+        }
+        const char next = value[backslash + 1];
+        if (is_decoded_escape(next)) {
+            out += escaped_char(next);
+            pos = backslash + 2;
         } else {
-            out += c;
+            // A backslash that escapes nothing stays, and so does what follows.
+            out += '\\';
+            pos = backslash + 1;
         }
     }
     return out;
@@ -55,7 +77,7 @@ std::vector<std::string> parse_sql_values(std::string_view row_text) {
             values.push_back(finish_value(row_text.substr(value_begin, pos - value_begin)));
             value_begin = pos + 1;
         }
-        pos += width;
+        pos = quotes.skip_quoted_run(row_text, pos + width);
     }
     const std::string_view last = row_text.substr(value_begin);
     if (!text::trim(last).empty()) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "engine/mapped_file.hpp"
 
 namespace vellumark {
 
@@ -9,8 +12,19 @@ namespace vellumark {
 // lone CR turned into LF. A byte-order mark stays as a character.
 std::string decode_text_bytes(std::string bytes);
 
-// Reads a whole file with read_file() and decodes it with decode_text_bytes();
+// A whole text file decoded with decode_text_bytes(). The text stays in the
+// file's mapped bytes when they are already UTF-8 without CR; the constructor
 // throws what read_file() throws.
-std::string read_text_file(const std::string& path);
+class TextFile {
+public:
+    explicit TextFile(const std::string& path);
+
+    std::string_view text() const { return text_; }
+
+private:
+    MappedFile file_;
+    std::string decoded_;
+    std::string_view text_;
+};
 
 }  // namespace vellumark

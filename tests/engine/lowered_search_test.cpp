@@ -23,8 +23,10 @@ TEST(LoweredSearch, FindsTheNeedleInTheLowerCasedText) {
         {"abab", "abaabab", true},
         {"abc", "", false},
         // Across the seam between two windows, inside a multi-byte character.
-        {"needle", std::string(65533, 'x') + "NEEDLE", true},
-        {"\u00e9t\u00e9", std::string(65535, 'x') + "\u00c9T\u00c9", true},
+        {"needle", std::string(1021, 'x') + "NEEDLE", true},
+        {"needle", std::string(130045, 'x') + "NEEDLE", true},
+        {"\u00e9t\u00e9", std::string(1023, 'x') + "\u00c9T\u00c9", true},
+        {"\u00e9t\u00e9", std::string(130047, 'x') + "\u00c9T\u00c9", true},
         // A needle longer than a window, against a text that almost matches it everywhere.
         {std::string(100000, 'a') + "b", std::string(300000, 'A'), false},
         {std::string(100000, 'a') + "b", std::string(300000, 'A') + "B", true},

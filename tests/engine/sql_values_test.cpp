@@ -34,6 +34,12 @@ TEST(ParseSqlValues, SplitsAndDecodesValues) {
         {"', '", {", "}},
         {"'x'y'", {"x'y"}},
         {"'a', b'", {"a", "b'"}},
+        // Long runs inside quotes, ended by a doubled or escaped quote or by the
+        // row's end, with a backslash as the very last byte.
+        {R"('abcdefghijklmnop''qrstuvwxyz, 1', 2)", {"abcdefghijklmnop''qrstuvwxyz, 1", "2"}},
+        {R"('abcdefghijklmnop\'qrstuvwxyz, 1', 2)", {"abcdefghijklmnop'qrstuvwxyz, 1", "2"}},
+        {R"(1, 'abcdefghijklmnop, 2\)", {"1", R"('abcdefghijklmnop, 2\)"}},
+        {R"(1, 'abcdefghijklmnop\\', 2)", {"1", R"(abcdefghijklmnop\\)", "2"}},
         // Empty and blank values.
         {"", {}},
         {"   ", {}},

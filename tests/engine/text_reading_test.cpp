@@ -24,8 +24,15 @@ TEST(DecodeTextBytes, DropsInvalidBytesAndFoldsLineEnds) {
         {"\xc0\x80|\xed\xa0\x80|\xf4\x90\x80\x80|\xe6\x97", "|||"},
         {"\xe6\x97\xa5\xff\xfe", "\xe6\x97\xa5"},
         {"\xef\xbf\xbd stays", "\xef\xbf\xbd stays"},
+        // The first and last valid forms of each length stay, the overlong ones next to them go.
+        {"\xc2\x80\xe0\xa0\x80\xed\x9f\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf|\xc1\xbf\xe0\x9f\xbf\xf0\x8f\xbf\xbf",
+         "\xc2\x80\xe0\xa0\x80\xed\x9f\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf|"},
         // A dropped byte between CR and LF leaves one line end.
         {"a\r\xff\nb", "a\nb"},
+        // Long runs around line ends and dropped bytes, which move the rest down.
+        {"abcdefg\r\nhijklmnopqrstu\r", "abcdefg\nhijklmnopqrstu\n"},
+        {std::string(20, 'a') + "\xff" + std::string(20, 'b') + "\r\n\xe6\x97\xa5" + std::string(9, 'c'),
+         std::string(20, 'a') + std::string(20, 'b') + "\n\xe6\x97\xa5" + std::string(9, 'c')},
         // A byte-order mark is a character like any other.
         {"\xef\xbb\xbfhi", "\xef\xbb\xbfhi"},
         {"", ""},
@@ -35,11 +42,16 @@ TEST(DecodeTextBytes, DropsInvalidBytesAndFoldsLineEnds) {
     }
 }
 
-TEST(ReadTextFile, DecodesAFileAndFailsOnAFolder) {
+TEST(TextFile, DecodesAFileOrKeepsItsBytesAndFailsOnAFolder) {
     testing::TempDir dir;
     testing::write_file_text(dir.file("dump.sql"), "one\r\ntw\xc3o");
-    EXPECT_EQ(read_text_file(dir.file("dump.sql")), "one\ntwo");
-    EXPECT_THROW(read_text_file(dir.path()), std::runtime_error);
+    testing::write_file_text(dir.file("clean.sql"), "caf\xc3\xa9\n");
+    testing::write_file_text(dir.file("empty.sql"), "");
+    EXPECT_EQ(TextFile(dir.file("dump.sql")).text(), "one\ntwo");
+    EXPECT_EQ(TextFile(dir.file("clean.sql")).text(), "caf\xc3\xa9\n");
+    EXPECT_EQ(TextFile(dir.file("empty.sql")).text(), "");
+    EXPECT_THROW(TextFile(dir.path()), std::runtime_error);
+    EXPECT_THROW(TextFile(dir.file("missing.sql")), std::runtime_error);
 }
 
 }  // namespace
