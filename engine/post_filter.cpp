@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/regex.hpp"
+#include "engine/tag_text.hpp"
 #include "engine/text.hpp"
 #include "engine/unicode_classes.hpp"
 
@@ -27,10 +28,17 @@ bool passes_status(const std::string& status, const ConversionOptions& options) 
 
 bool is_blank(std::string_view text) { return text::trim(text).empty(); }
 
-// Empty once every tag ("<", one or more characters other than ">", ">") is gone.
+// Empty once every tag is gone: no stretch between tags holds anything but white space.
 bool is_empty_content(std::string_view content) {
-    static const Regex tag("<[^>]+>");
-    return is_blank(content) || is_blank(tag.remove_all(content));
+    if (is_blank(content)) {
+        return true;
+    }
+    bool blank = true;
+    for_each_text_between_tags(content, [&blank](std::string_view text) {
+        blank = is_blank(text);
+        return blank;
+    });
+    return blank;
 }
 
 bool passes(const PostRecord& post, const ConversionOptions& options) {

@@ -58,7 +58,7 @@ std::string html_page(const PostRecord& post, const PreparedPost& p, const Conve
     if (!options.include_seo) {
         return page;
     }
-    const std::string block = generate_seo_meta_tags(post, text::trim(options.base_url),
+    const std::string block = generate_seo_meta_tags(post, t.excerpt, t.content, text::trim(options.base_url),
                                                      text::trim(options.site_name),
                                                      text::trim(options.site_description));
     if (block.empty()) {

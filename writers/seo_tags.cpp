@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/regex.hpp"
+#include "engine/tag_text.hpp"
 #include "engine/text.hpp"
 #include "writers/html_content.hpp"
 #include "writers/html_escape.hpp"
@@ -16,15 +16,20 @@ constexpr std::size_t DESCRIPTION_LIMIT = 160;
 constexpr std::size_t KEYWORD_LIMIT = 10;
 constexpr std::size_t SECTION_AND_TAG_LIMIT = 5;
 
-// The excerpt when it has text, else the content without tags; markup in an
-// excerpt stays.
-std::string description_of(const PostRecord& post) {
-    std::string excerpt = clean_html_content(post.excerpt);
-    if (!excerpt.empty()) {
-        return excerpt;
+// The cleaned excerpt when it has text, else the start of the cleaned content
+// without tags; markup in an excerpt stays.
+std::string description_of(std::string_view cleaned_excerpt, std::string_view cleaned_content) {
+    if (!cleaned_excerpt.empty()) {
+        return std::string(cleaned_excerpt);
     }
-    static const Regex tag("<[^>]+>");
-    return std::string(text::prefix(tag.remove_all(clean_html_content(post.content)), DESCRIPTION_LIMIT));
+    std::string description;
+    std::size_t length = 0;
+    for_each_text_between_tags(cleaned_content, [&](std::string_view text) {
+        description += text;
+        length += text::length(text);
+        return length < DESCRIPTION_LIMIT;  // the rest would be cut anyway
+    });
+    return description;
 }
 
 std::string keywords_of(const PostRecord& post) {
@@ -58,10 +63,18 @@ void add(std::vector<std::string>& lines, std::string_view before, std::string_v
 
 }  // namespace
 
-std::string generate_seo_meta_tags(const PostRecord& post, std::string_view base_url,
+std::string generate_seo_meta_tags(const PostRecord& post_data, std::string_view base_url,
+                                   std::string_view site_name, std::string_view site_description) {
+    return generate_seo_meta_tags(post_data, clean_html_content(post_data.excerpt),
+                                  clean_html_content(post_data.content), base_url, site_name, site_description);
+}
+
+std::string generate_seo_meta_tags(const PostRecord& post, std::string_view cleaned_excerpt,
+                                   std::string_view cleaned_content, std::string_view base_url,
                                    std::string_view site_name, std::string_view /*site_description*/) {
     const std::string title = html_escape(post.title);
-    const std::string description = html_escape(text::prefix(description_of(post), DESCRIPTION_LIMIT));
+    const std::string description =
+        html_escape(text::prefix(description_of(cleaned_excerpt, cleaned_content), DESCRIPTION_LIMIT));
     const bool has_description = !description.empty();
     const std::string keywords = keywords_of(post);
     const std::string page_url = base_url.empty() ? "" : page_url_of(post, base_url, title);

@@ -14,4 +14,10 @@ namespace vellumark {
 std::string generate_seo_meta_tags(const PostRecord& post_data, std::string_view base_url,
                                    std::string_view site_name, std::string_view site_description);
 
+// The same block when the caller has already cleaned the record's excerpt and
+// content with clean_html_content (the post writer has, once for all formats).
+std::string generate_seo_meta_tags(const PostRecord& post_data, std::string_view cleaned_excerpt,
+                                   std::string_view cleaned_content, std::string_view base_url,
+                                   std::string_view site_name, std::string_view site_description);
+
 }  // namespace vellumark
