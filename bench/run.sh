@@ -11,10 +11,15 @@ floor=build/vellumark-floor
 out=bench/out
 mkdir -p "$out"
 
-# median_of CMD...: runs CMD $runs times; prints "seconds peak_kb" (medians).
+# median_of DIR CMD...: runs CMD $runs times, each into a fresh DIR (removed
+# and synced before the clock starts; "-" for none); prints "seconds peak_kb"
+# (medians).
 median_of() {
-  local times=() mems=()
+  local fresh=$1 times=() mems=()
+  shift
   for _ in $(seq "$runs"); do
+    [ "$fresh" = - ] || rm -rf "$fresh"
+    sync  # earlier runs' writes must not be flushed inside this one's time
     /usr/bin/time -f "%e %M" -o "$out/time.txt" "$@" >/dev/null 2>&1 || true
     read -r t m < <(tail -n 1 "$out/time.txt")
     times+=("$t"); mems+=("$m")
@@ -27,12 +32,6 @@ median_of() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) b = 0.001; printf "%.2f", a / b }'; }
 
-convert_into() {  # convert_into DIR ARGS...
-  local dir=$1; shift
-  rm -rf "$dir"
-  "$cli" --output-path "$dir" "$@"
-}
-
 bench_wxr() {
   local items=$1 xml="$out/export-$1.xml"
   [ -f "$xml" ] || python3 bench/generate_exports.py wxr "$items" "$xml"
@@ -40,16 +39,19 @@ bench_wxr() {
   local size_mb; size_mb=$(awk -v b="$(stat -c %s "$xml")" 'BEGIN { printf "%.1f", b / 1048576 }')
 
   # One conversion gives the sizes of the files to reproduce for the write floor.
-  convert_into "$out/conv-$items" --xml-path "$xml" --set export_markdown=on --set export_json=on >/dev/null || true
+  rm -rf "$out/conv-$items"
+  "$cli" --output-path "$out/conv-$items" --xml-path "$xml" --set export_markdown=on --set export_json=on >/dev/null || true
   (cd "$out/conv-$items" && find . -type f -printf '%P %s\n') > "$out/sizes-$items.txt"
   local files; files=$(wc -l < "$out/sizes-$items.txt")
 
-  read -r cat_s _ < <(median_of cat "$xml")
-  read -r parse_s _ < <(median_of "$floor" parse "$xml")
-  read -r write_s _ < <(median_of bash -c "rm -rf '$out/floor-$items' && '$floor' write '$out/sizes-$items.txt' '$out/floor-$items'")
+  read -r cat_s _ < <(median_of - cat "$xml")
+  read -r parse_s _ < <(median_of - "$floor" parse "$xml")
+  read -r write_s _ < <(median_of "$out/floor-$items" "$floor" write "$out/sizes-$items.txt" "$out/floor-$items")
   local floor_s; floor_s=$(awk -v a="$cat_s" -v b="$parse_s" -v c="$write_s" 'BEGIN { print a + b + c }')
-  read -r all_s all_kb < <(median_of bash -c "rm -rf '$out/conv-$items' && '$cli' --xml-path '$xml' --output-path '$out/conv-$items' --set export_markdown=on --set export_json=on")
-  read -r md_s md_kb < <(median_of bash -c "rm -rf '$out/md-$items' && '$cli' --xml-path '$xml' --output-path '$out/md-$items' --set export_html=off --set export_markdown=on")
+  read -r all_s all_kb < <(median_of "$out/conv-$items" "$cli" --xml-path "$xml" --output-path "$out/conv-$items" \
+      --set export_markdown=on --set export_json=on)
+  read -r md_s md_kb < <(median_of "$out/md-$items" "$cli" --xml-path "$xml" --output-path "$out/md-$items" \
+      --set export_html=off --set export_markdown=on)
   local limit_kb; limit_kb=$(awk -v b="$(stat -c %s "$xml")" 'BEGIN { printf "%d", 1.5 * b / 1024 + 65536 }')
 
   echo "WXR $items items ($size_mb MB, $files files written)"
@@ -63,9 +65,9 @@ bench_sql() {
   [ -f "$sql" ] || python3 bench/generate_exports.py sql "$posts" "$sql"
   cat "$sql" > /dev/null
   local size_mb; size_mb=$(awk -v b="$(stat -c %s "$sql")" 'BEGIN { printf "%.1f", b / 1048576 }')
-  read -r cat_s _ < <(median_of cat "$sql")
+  read -r cat_s _ < <(median_of - cat "$sql")
   # With every type filtered out the run stops after reading: this times the reader.
-  read -r read_s read_kb < <(median_of "$cli" --sql-path "$sql" --output-path "$out/sql-$posts" \
+  read -r read_s read_kb < <(median_of - "$cli" --sql-path "$sql" --output-path "$out/sql-$posts" \
       --set include_posts=off --set include_pages=off)
   echo "SQL $posts posts ($size_mb MB)"
   echo "  read: ${read_s}s ($(ratio "$read_s" "$cat_s") x cat ${cat_s}s, target <= 10), peak $((read_kb / 1024)) MB"
@@ -74,8 +76,9 @@ bench_sql() {
 bench_window() {
   local items=$1 xml="$out/export-$1.xml"
   [ -f "$xml" ] || python3 bench/generate_exports.py wxr "$items" "$xml"
-  read -r cli_s _ < <(median_of bash -c "rm -rf '$out/cli-$items' && '$cli' --xml-path '$xml' --output-path '$out/cli-$items' --set export_markdown=on --set export_json=on")
-  read -r window_s _ < <(median_of bash -c "rm -rf '$out/win-$items' && QT_QPA_PLATFORM=offscreen build/vellumark-window-run '$xml' '$out/win-$items'")
+  read -r cli_s _ < <(median_of "$out/cli-$items" "$cli" --xml-path "$xml" --output-path "$out/cli-$items" \
+      --set export_markdown=on --set export_json=on)
+  read -r window_s _ < <(median_of "$out/win-$items" env QT_QPA_PLATFORM=offscreen build/vellumark-window-run "$xml" "$out/win-$items")
   echo "Window $items items: ${window_s}s through the window, ${cli_s}s through the core alone ($(ratio "$window_s" "$cli_s") x, target <= 1.30)"
 }
 
