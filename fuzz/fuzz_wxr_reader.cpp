@@ -1,33 +1,10 @@
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <string>
-#include <string_view>
 
-#include "engine/conversion_host.hpp"
 #include "engine/wxr_reader.hpp"
-
-namespace {
-
-struct QuietHost : vellumark::ConversionHost {
-    void clear_log() override {}
-    void log(std::string_view) override {}
-    void start_progress() override {}
-    void stop_progress() override {}
-    void show_error(std::string_view, std::string_view) override {}
-    void show_warning(std::string_view, std::string_view) override {}
-    void show_info(std::string_view, std::string_view) override {}
-};
-
-}  // namespace
+#include "fuzz/fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/vellumark-fuzz-wxr-" + std::to_string(getpid()) + ".xml";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-    QuietHost host;
-    vellumark::parse_wordpress_xml(path, host);
+    vellumark::fuzzing::QuietHost host;
+    vellumark::parse_wordpress_xml(vellumark::fuzzing::write_input_file(data, size, ".xml"), host);
     return 0;
 }
