@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "engine/byte_scan.hpp"
+
 namespace vellumark::text {
 
 namespace {
@@ -180,7 +182,10 @@ int digit_value(char32_t digit) {
 }
 
 bool is_valid_utf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
+    // Runs of ASCII go a word at a time (0x80 is non-ASCII itself, so the scan
+    // stops at the first byte above 0x7F and nowhere else).
+    for (std::size_t pos = find_non_ascii_or(text, 0, '\x80'); pos < text.size();
+         pos = find_non_ascii_or(text, pos, '\x80')) {
         const std::size_t start = pos;
         if (decode_next(text, pos) == INVALID) {
             // U+FFFD itself is valid; an invalid sequence advances by one byte.
