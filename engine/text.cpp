@@ -181,18 +181,57 @@ int digit_value(char32_t digit) {
     return after == std::begin(DECIMAL_DIGIT_ZEROS) ? 0 : static_cast<int>(digit - *(after - 1));
 }
 
+namespace {
+
+bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+// The bounds of the second byte rule out overlong forms, surrogates and code
+// points above U+10FFFF.
+std::size_t valid_sequence_length(std::string_view bytes, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (bytes.size() - pos < length) {
+        return 0;
+    }
+    const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+    if (second < low || second > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!is_continuation(static_cast<unsigned char>(bytes[pos + i]))) {
+            return 0;
+        }
+    }
+    return length;
+}
+
 bool is_valid_utf8(std::string_view text) {
     // Runs of ASCII go a word at a time (0x80 is non-ASCII itself, so the scan
     // stops at the first byte above 0x7F and nowhere else).
     for (std::size_t pos = find_non_ascii_or(text, 0, '\x80'); pos < text.size();
          pos = find_non_ascii_or(text, pos, '\x80')) {
-        const std::size_t start = pos;
-        if (decode_next(text, pos) == INVALID) {
-            // U+FFFD itself is valid; an invalid sequence advances by one byte.
-            if (pos - start != 3 || text.substr(start, 3) != "\xEF\xBF\xBD") {
-                return false;
-            }
+        const std::size_t length = valid_sequence_length(text, pos);
+        if (length == 0) {
+            return false;
         }
+        pos += length;
     }
     return true;
 }

@@ -36,6 +36,11 @@ std::string to_lower(std::string_view text);
 // The value 0-9 of a decimal digit of any script (category Nd).
 int digit_value(char32_t digit);
 
+// The length of the well-formed UTF-8 sequence at byte `pos`, whose first
+// byte is above 0x7F, or 0 when the bytes there form none (an overlong form, a
+// surrogate, a code point above U+10FFFF, a cut sequence).
+std::size_t valid_sequence_length(std::string_view bytes, std::size_t pos);
+
 // True when the text is well-formed UTF-8.
 bool is_valid_utf8(std::string_view text);
 
