@@ -65,7 +65,8 @@ std::string decode_text_bytes(std::string bytes) {
 }
 
 TextFile::TextFile(const std::string& path) : file_(path), text_(file_.bytes()) {
-    if (kept_run_end(text_, 0) != text_.size()) {
+    // Most files need no decoding, which these two fast scans tell.
+    if (!text::is_valid_utf8(text_) || find_byte(text_, 0, '\r') != text_.size()) {
         decoded_ = decode_text_bytes(std::string(text_));
         text_ = decoded_;
     }

@@ -60,5 +60,48 @@ TEST(Text, ChecksUtf8) {
     EXPECT_FALSE(is_valid_utf8("\xc0\xaf"));      // an overlong form
 }
 
+// Well-formed exactly when decoding and encoding again gives the same bytes
+// (a stray byte decodes to U+FFFD, whose encoding differs from it).
+bool survives_decoding(std::string_view bytes) {
+    std::string again;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        append_utf8(again, decode_next(bytes, pos));
+    }
+    return again == bytes;
+}
+
+// Every sequence of up to three bytes that starts above 0x7F, and four-byte
+// ones with each kind of third and fourth byte, at places around the 16-byte
+// blocks that the check passes over when they are plain ASCII.
+TEST(Text, ChecksUtf8LikeDecoding) {
+    const std::string padding(20, 'a');
+    const auto check = [&](std::string_view sequence) {
+        for (const std::size_t offset : {0, 14, 15, 16}) {
+            const std::string text = padding.substr(0, offset) + std::string(sequence) + padding;
+            ASSERT_EQ(is_valid_utf8(text), survives_decoding(text)) << testing::PrintToString(text);
+        }
+        std::size_t end = 0;
+        std::string first;
+        append_utf8(first, decode_next(sequence, end));
+        const std::size_t expected = first == sequence.substr(0, end) ? end : 0;
+        ASSERT_EQ(valid_sequence_length(sequence, 0), expected) << testing::PrintToString(std::string(sequence));
+    };
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        for (int second = 0; second <= 0xFF; ++second) {
+            const char pair[] = {static_cast<char>(lead), static_cast<char>(second)};
+            check(std::string_view(pair, 2));
+            check(std::string_view(pair, 1));
+            for (const int third : {0x41, 0x80, 0xBF, 0xC0}) {
+                const char triple[] = {pair[0], pair[1], static_cast<char>(third)};
+                check(std::string_view(triple, 3));
+                for (const int fourth : {0x41, 0x80, 0xBF, 0xC0}) {
+                    const char quad[] = {pair[0], pair[1], triple[2], static_cast<char>(fourth)};
+                    check(std::string_view(quad, 4));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vellumark::text
