@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/cli_host.hpp"
+#include "app/huge_page_heap.hpp"
 #include "engine/conversion_options.hpp"
 #include "engine/conversion_run.hpp"
 
@@ -114,6 +115,7 @@ std::optional<std::string> apply_setting(ConversionOptions& options, std::string
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    vellumark::restart_with_huge_page_heap(argv);
     ConversionOptions options;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/huge_page_heap.hpp"
 #include "ui/converter_app.hpp"
 #include "ui/guarded_application.hpp"
 
@@ -21,6 +22,7 @@ int run_window(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    vellumark::restart_with_huge_page_heap(argv);
     try {
         return run_window(argc, argv);
     } catch (const std::exception& failure) {
