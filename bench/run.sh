@@ -8,20 +8,21 @@ runs=${1:-3}
 bash scripts/setup.sh >/dev/null
 cli=build/vellumark-cli
 floor=build/vellumark-floor
+measure=build/vellumark-measure
 out=bench/out
 mkdir -p "$out"
 
 # median_of DIR CMD...: runs CMD $runs times, each into a fresh DIR (removed
 # and synced before the clock starts; "-" for none); prints "seconds peak_kb"
-# (medians).
+# (medians, each taken as /usr/bin/time would, to the tenth of a millisecond).
 median_of() {
   local fresh=$1 times=() mems=()
   shift
   for _ in $(seq "$runs"); do
     [ "$fresh" = - ] || rm -rf "$fresh"
     sync  # earlier runs' writes must not be flushed inside this one's time
-    /usr/bin/time -f "%e %M" -o "$out/time.txt" "$@" >/dev/null 2>&1 || true
-    read -r t m < <(tail -n 1 "$out/time.txt")
+    "$measure" "$out/time.txt" "$@" || true
+    read -r t m < "$out/time.txt"
     times+=("$t"); mems+=("$m")
   done
   local t m
