@@ -82,7 +82,10 @@ bool SqlBlockCutter::next(SqlBlock& block) {
     if (finished_) {
         return false;
     }
-    block = SqlBlock{};
+    block.has_values = false;
+    block.values = {};
+    block.tail = {};
+    block.rows.clear();
     const std::size_t begin = pos_;
     for (std::size_t cursor = begin; cursor < dump_.size(); ++cursor) {
         const std::size_t cut_end = after_insert_into(dump_, cursor);
@@ -109,9 +112,12 @@ bool SqlBlockCutter::read_values_list(SqlBlock& block, std::size_t begin, std::s
             }
         }
         const std::size_t width = quotes.read(dump_, cursor);
-        if (quotes.read_plain() && dump_[cursor] == ';') {
-            block.values = dump_.substr(list_begin, cursor - list_begin);
-            return read_tail(block, begin, cursor + 1);
+        if (quotes.read_plain()) {
+            if (dump_[cursor] == ';') {
+                block.values = dump_.substr(list_begin, cursor - list_begin);
+                return read_tail(block, begin, cursor + 1);
+            }
+            block.rows.read_plain(dump_[cursor], cursor - list_begin);
         }
         cursor = quotes.skip_quoted_run(dump_, cursor + width);
     }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/sql_rows.hpp"
+
 namespace vellumark {
 
 // One piece of a dump between two cuts at the words INSERT INTO.
@@ -14,6 +16,7 @@ struct SqlBlock {
     bool has_values = false;
     std::string_view values;
     std::string_view tail;
+    SqlRowFinder rows;  // the rows of `values`, found while cutting
 };
 
 // Cuts a dump into blocks at every INSERT INTO (any letter case, white space

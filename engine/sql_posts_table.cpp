@@ -11,8 +11,9 @@ std::string clean_column_name(std::string_view piece) {
     return std::string(text::trim_char(text::trim_char(text::trim(piece), '`'), '\''));
 }
 
-std::string take(std::vector<std::string>& values, std::size_t index, std::string_view missing) {
-    return index < values.size() ? std::move(values[index]) : std::string(missing);
+// The value of a column, or `missing` when the statement has no such column.
+std::string column_value(const SqlRowValues& row, std::size_t index, std::string_view missing) {
+    return index < row.size() ? row.value(index) : std::string(missing);
 }
 
 }  // namespace
@@ -63,30 +64,28 @@ SqlPostColumns::SqlPostColumns(const std::vector<std::string>& names) : count_(n
     }
 }
 
-std::optional<PostRecord> SqlPostColumns::read_row(std::string_view row_text) const {
-    if (text::trim(row_text).empty()) {
+std::optional<PostRecord> SqlPostColumns::read_row(const SqlRowValues& row) const {
+    if (text::trim(row.text()).empty() || row.size() != count_) {
         return std::nullopt;
     }
-    std::vector<std::string> values = parse_sql_values(row_text);
-    if (values.size() != count_) {
-        return std::nullopt;
-    }
-    const std::string_view type = type_ == MISSING ? std::string_view() : values[type_];
+    // Only the values the record keeps are decoded, and the rest of them only
+    // once the row turns out to be kept.
+    std::string type = column_value(row, type_, "");
     if (type != "post" && type != "page" && type != "attachment") {
         return std::nullopt;
     }
-    const std::string_view status = status_ == MISSING ? std::string_view() : values[status_];
+    std::string status = column_value(row, status_, "");
     if (status == "inherit" || status == "auto-draft") {
         return std::nullopt;
     }
     PostRecord post;
-    post.title = take(values, title_, "Untitled");
-    post.content = take(values, content_, "");
-    post.excerpt = take(values, excerpt_, "");
-    post.post_type = take(values, type_, "");
-    post.post_date = take(values, date_, "");
-    post.post_name = take(values, name_, "");
-    post.post_status = take(values, status_, "");
+    post.title = column_value(row, title_, "Untitled");
+    post.content = column_value(row, content_, "");
+    post.excerpt = column_value(row, excerpt_, "");
+    post.post_type = std::move(type);
+    post.post_date = column_value(row, date_, "");
+    post.post_name = column_value(row, name_, "");
+    post.post_status = std::move(status);
     return post;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/post_record.hpp"
+#include "engine/sql_values.hpp"
 
 namespace vellumark {
 
@@ -22,10 +23,10 @@ class SqlPostColumns {
 public:
     explicit SqlPostColumns(const std::vector<std::string>& names);
 
-    // The record of one row text; nothing when the row is blank, has another
+    // The record of one row; nothing when the row is blank, has another
     // number of values than there are columns, is not a post, page or
     // attachment, or is an inherited or auto-draft item.
-    std::optional<PostRecord> read_row(std::string_view row_text) const;
+    std::optional<PostRecord> read_row(const SqlRowValues& row) const;
 
 private:
     static constexpr std::size_t MISSING = static_cast<std::size_t>(-1);

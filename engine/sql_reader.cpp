@@ -45,13 +45,18 @@ void read_block_posts(const SqlBlock& block, const LoweredSearch& posts_table,
         return;
     }
     const SqlPostColumns post_columns(*columns);
-    const SqlRowVisitor add_post = [&](std::string_view row_text) {
-        if (auto post = post_columns.read_row(row_text)) {
+    const auto add_post = [&](const SqlRowValues& row) {
+        if (auto post = post_columns.read_row(row)) {
             posts.push_back(std::move(*post));
         }
     };
-    for_each_values_row(block.values, add_post);
-    for_each_counted_row(block.tail, add_post);
+    for (std::size_t i = 0; i < block.rows.row_count(); ++i) {
+        add_post(block.rows.row(block.values, i));
+    }
+    for_each_counted_row(block.tail, [&](std::string_view row_text) {
+        const std::vector<std::size_t> commas = find_value_commas(row_text);
+        add_post(SqlRowValues(row_text, commas));
+    });
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/sql_rows.hpp"
 
-#include "engine/sql_quotes.hpp"
 #include "engine/text.hpp"
 
 namespace vellumark {
@@ -13,27 +12,19 @@ std::string_view trim_counted_row(std::string_view row) {
 
 }  // namespace
 
-void for_each_values_row(std::string_view values_list, const SqlRowVisitor& visit) {
-    // The depth may go below 0 after a stray ")"; a row opens only where a "("
-    // takes it from 0 to 1.
-    SqlQuoteReader quotes;
-    long depth = 0;
-    std::size_t row_begin = 0;
-    for (std::size_t pos = 0; pos < values_list.size();) {
-        const std::size_t width = quotes.read(values_list, pos);
-        if (quotes.read_plain()) {
-            const char c = values_list[pos];
-            if (c == '(' && depth++ == 0) {
-                row_begin = pos + 1;
-            } else if (c == ')' && --depth == 0) {
-                visit(values_list.substr(row_begin, pos - row_begin));
-            }
-        }
-        pos = quotes.skip_quoted_run(values_list, pos + width);
-    }
+void SqlRowFinder::clear() {
+    depth_ = 0;
+    rows_.clear();
+    commas_.clear();
 }
 
-void for_each_counted_row(std::string_view text, const SqlRowVisitor& visit) {
+SqlRowValues SqlRowFinder::row(std::string_view list, std::size_t index) const {
+    const Row& row = rows_[index];
+    return SqlRowValues(list.substr(row.begin, row.end - row.begin),
+                        std::span(commas_).subspan(row.first_comma, row.comma_end - row.first_comma));
+}
+
+void for_each_counted_row(std::string_view text, const std::function<void(std::string_view row_text)>& visit) {
     long depth = 0;
     std::size_t row_begin = 0;
     for (std::size_t pos = 0; pos < text.size(); ++pos) {

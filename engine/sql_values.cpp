@@ -65,23 +65,42 @@ std::string finish_value(std::string_view raw) {
 
 }  // namespace
 
-std::vector<std::string> parse_sql_values(std::string_view row_text) {
-    // Every character but a separating comma belongs to a value as written, so
-    // a value is the slice between two separating commas.
-    std::vector<std::string> values;
+std::vector<std::size_t> find_value_commas(std::string_view row_text) {
+    std::vector<std::size_t> commas;
     SqlQuoteReader quotes;
-    std::size_t value_begin = 0;
     for (std::size_t pos = 0; pos < row_text.size();) {
         const std::size_t width = quotes.read(row_text, pos);
         if (quotes.read_plain() && row_text[pos] == ',') {
-            values.push_back(finish_value(row_text.substr(value_begin, pos - value_begin)));
-            value_begin = pos + 1;
+            commas.push_back(pos);
         }
         pos = quotes.skip_quoted_run(row_text, pos + width);
     }
-    const std::string_view last = row_text.substr(value_begin);
-    if (!text::trim(last).empty()) {
-        values.push_back(finish_value(last));
+    return commas;
+}
+
+SqlRowValues::SqlRowValues(std::string_view row_text, std::span<const std::size_t> commas)
+    : text_(row_text), commas_(commas), size_(commas.size()) {
+    // Every character but a separating comma belongs to a value as written, so
+    // a value is the slice between two separating commas.
+    const std::size_t last_begin = commas.empty() ? 0 : commas.back() + 1;
+    if (!text::trim(row_text.substr(last_begin)).empty()) {
+        ++size_;
+    }
+}
+
+std::string SqlRowValues::value(std::size_t index) const {
+    const std::size_t begin = index == 0 ? 0 : commas_[index - 1] + 1;
+    const std::size_t end = index < commas_.size() ? commas_[index] : text_.size();
+    return finish_value(text_.substr(begin, end - begin));
+}
+
+std::vector<std::string> parse_sql_values(std::string_view row_text) {
+    const std::vector<std::size_t> commas = find_value_commas(row_text);
+    const SqlRowValues row(row_text, commas);
+    std::vector<std::string> values;
+    values.reserve(row.size());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        values.push_back(row.value(i));
     }
     return values;
 }
