@@ -33,8 +33,9 @@ public:
         std::string_view group(std::string_view subject, std::size_t index) const;
     };
 
-    // Whether PCRE2 must check the subject's UTF-8 first, or the caller already
-    // knows it is valid (several passes over one long text check it once).
+    // Whether the subject's UTF-8 must be checked first (an ill-formed subject
+    // makes a match fail with an error), or the caller already knows it is
+    // valid (several passes over one long text check it once).
     enum class Subject { UNCHECKED, VALID_UTF8 };
 
     // Finds the first match at or after byte offset `start`.
