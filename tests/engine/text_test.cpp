@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "engine/utf8_check.hpp"
+
 namespace vellumark::text {
 namespace {
 
@@ -70,15 +74,28 @@ bool survives_decoding(std::string_view bytes) {
     return again == bytes;
 }
 
+// Each way of checking, against decoding; the blocks only where the
+// processor has them.
+void expect_checks_agree(std::string_view text) {
+    const bool expected = survives_decoding(text);
+    ASSERT_EQ(is_valid_utf8(text), expected) << testing::PrintToString(std::string(text));
+    ASSERT_EQ(is_valid_utf8_by_automaton(text), expected) << testing::PrintToString(std::string(text));
+#if VELLUMARK_UTF8_SSSE3
+    if (can_check_utf8_by_blocks()) {
+        ASSERT_EQ(is_valid_utf8_by_blocks(text), expected) << testing::PrintToString(std::string(text));
+    }
+#endif
+}
+
 // Every sequence of up to three bytes that starts above 0x7F, and four-byte
 // ones with each kind of third and fourth byte, at places around the 16-byte
-// blocks that the check passes over when they are plain ASCII.
+// blocks that the checks work in.
 TEST(Text, ChecksUtf8LikeDecoding) {
     const std::string padding(20, 'a');
     const auto check = [&](std::string_view sequence) {
         for (const std::size_t offset : {0, 14, 15, 16}) {
-            const std::string text = padding.substr(0, offset) + std::string(sequence) + padding;
-            ASSERT_EQ(is_valid_utf8(text), survives_decoding(text)) << testing::PrintToString(text);
+            expect_checks_agree(padding.substr(0, offset) + std::string(sequence) + padding);
+            expect_checks_agree(padding.substr(0, offset) + std::string(sequence));
         }
         std::size_t end = 0;
         std::string first;
@@ -100,6 +117,24 @@ TEST(Text, ChecksUtf8LikeDecoding) {
                 }
             }
         }
+    }
+}
+
+// Texts of mixed characters across many blocks, some with one byte changed:
+// what a block leaves unfinished must carry into the next.
+TEST(Text, ChecksLongMixedTextsLikeDecoding) {
+    const std::string_view pieces[] = {"a", " ", "é", "ß", "日", "本", "🎉", "\xef\xbf\xbd", "\xf4\x8f\xbf\xbf"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const std::size_t count = random() % 40;
+        for (std::size_t i = 0; i < count; ++i) {
+            text += pieces[random() % std::size(pieces)];
+        }
+        if (!text.empty() && round % 2 == 1) {
+            text[random() % text.size()] = static_cast<char>(random() % 256);
+        }
+        expect_checks_agree(text);
     }
 }
 
