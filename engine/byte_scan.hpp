@@ -37,6 +37,13 @@ inline std::uint64_t bytes_equal_to(std::uint64_t word, char c) {
     return ~(((zeroed & LOW_BITS) + LOW_BITS) | zeroed | LOW_BITS);
 }
 
+// The high bit of each byte of `word` below `limit` (at most 0x80), and no
+// other bit: adding 0x80 - limit to the low seven bits of a byte sets its high
+// bit exactly when they reach `limit`, without carries into the next byte.
+inline std::uint64_t bytes_below(std::uint64_t word, unsigned char limit) {
+    return ~(((word & LOW_BITS) + ONES * static_cast<unsigned char>(0x80 - limit)) | word) & HIGH_BITS;
+}
+
 // The index in memory order of the first byte whose high bit `flags` sets.
 inline std::size_t first_flagged(std::uint64_t flags) {
     if constexpr (std::endian::native == std::endian::little) {

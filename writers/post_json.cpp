@@ -2,19 +2,32 @@
 
 #include <vector>
 
+#include "engine/byte_scan.hpp"
+
 namespace vellumark {
 
 namespace {
+
+bool is_escaped(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
+// The first byte at or after `pos` that is written escaped, or text.size().
+std::size_t find_escaped(std::string_view text, std::size_t pos) {
+    using namespace byte_words;
+    return find_flagged(
+        text, pos,
+        [](std::uint64_t word) {
+            return bytes_equal_to(word, '"') | bytes_equal_to(word, '\\') | bytes_below(word, 0x20);
+        },
+        is_escaped);
+}
 
 void append_string(std::string& out, std::string_view text) {
     static constexpr char HEX[] = "0123456789abcdef";
     out += '"';
     std::size_t plain_from = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Runs between escaped bytes are copied whole.
+    for (std::size_t i = find_escaped(text, 0); i < text.size(); i = find_escaped(text, i + 1)) {
         const char c = text[i];
-        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) {
-            continue;  // copied below, a whole run at a time
-        }
         out.append(text, plain_from, i - plain_from);
         plain_from = i + 1;
         switch (c) {

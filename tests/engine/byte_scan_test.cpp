@@ -48,5 +48,27 @@ TEST(ByteScan, FindsTheFirstNonAsciiByteOrStop) {
     }
 }
 
+// Every byte value at every place of a word, among neighbours on both sides
+// of the limit: a flag may come from no other byte.
+TEST(ByteScan, FlagsExactlyTheBytesBelowALimit) {
+    using namespace byte_words;
+    for (const unsigned char limit : {0x01, 0x20, 0x80}) {
+        for (const unsigned char neighbour : {0x00, 0x1F, 0x20, 0x7F, 0x80, 0xFF}) {
+            for (std::size_t place = 0; place < WORD; ++place) {
+                for (unsigned value = 0; value < 256; ++value) {
+                    std::string bytes(WORD, static_cast<char>(neighbour));
+                    bytes[place] = static_cast<char>(value);
+                    const std::uint64_t flags = bytes_below(load(bytes, 0), limit);
+                    for (std::size_t i = 0; i < WORD; ++i) {
+                        const bool flagged = ((flags >> (8 * i)) & 0x80) != 0;  // little-endian places
+                        ASSERT_EQ(flagged, static_cast<unsigned char>(bytes[i]) < limit)
+                            << int(limit) << " " << int(neighbour) << " " << place << " " << value;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vellumark
