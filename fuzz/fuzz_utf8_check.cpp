@@ -1,0 +1,35 @@
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/text.hpp"
+#include "engine/utf8_check.hpp"
+
+namespace {
+
+// Well-formed exactly when decoding and encoding again gives the same bytes.
+bool survives_decoding(std::string_view bytes) {
+    std::string again;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        vellumark::text::append_utf8(again, vellumark::text::decode_next(bytes, pos));
+    }
+    return again == bytes;
+}
+
+}  // namespace
+
+// Both ways of checking UTF-8 agree with decoding on any bytes.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const bool expected = survives_decoding(bytes);
+    if (vellumark::text::is_valid_utf8_by_automaton(bytes) != expected) {
+        std::abort();
+    }
+#if VELLUMARK_UTF8_SSSE3
+    if (vellumark::text::can_check_utf8_by_blocks() && vellumark::text::is_valid_utf8_by_blocks(bytes) != expected) {
+        std::abort();
+    }
+#endif
+    return 0;
+}
