@@ -22,8 +22,9 @@ int main(int argc, char* argv[]) {
     const pid_t child = fork();
     if (child == 0) {
         const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
+        if (null < 0 || dup2(null, STDOUT_FILENO) < 0 || dup2(null, STDERR_FILENO) < 0) {
+            _exit(127);
+        }
         execvp(argv[2], argv + 2);
         _exit(127);
     }
@@ -34,6 +35,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+        std::cerr << "vellumark-measure: cannot run " << argv[2] << "\n";
+        return 1;
+    }
+    // The command's own exit status does not matter: a run that ends with a
+    // warning is timed like any other.
     std::ofstream(argv[1]) << std::fixed << std::setprecision(4) << elapsed.count() << ' ' << usage.ru_maxrss << '\n';
-    return WIFEXITED(status) && WEXITSTATUS(status) == 127 ? 1 : 0;
+    return 0;
 }

@@ -14,15 +14,17 @@ mkdir -p "$out"
 
 # median_of DIR CMD...: runs CMD $runs times, each into a fresh DIR (removed
 # and synced before the clock starts; "-" for none); prints "seconds peak_kb"
-# (medians, each taken as /usr/bin/time would, to the tenth of a millisecond).
+# (medians; the wall time from start to exit, in tenths of a millisecond where
+# /usr/bin/time gives hundredths of a second).
 median_of() {
   local fresh=$1 times=() mems=()
   shift
   for _ in $(seq "$runs"); do
     [ "$fresh" = - ] || rm -rf "$fresh"
     sync  # earlier runs' writes must not be flushed inside this one's time
+    rm -f "$out/time.txt"
     "$measure" "$out/time.txt" "$@" || true
-    read -r t m < "$out/time.txt"
+    read -r t m < "$out/time.txt" || { echo "could not time: $*" >&2; exit 1; }
     times+=("$t"); mems+=("$m")
   done
   local t m

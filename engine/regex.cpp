@@ -68,11 +68,13 @@ namespace {
 // `checked` tells that an earlier call already validated the subject's UTF-8:
 // validating again at every match of a long text would make a scan quadratic.
 // A subject not yet checked is checked here, by the text module's check, which
-// is several times faster than PCRE2's own; an ill-formed one is left to PCRE2,
-// which reports where it fails.
+// is several times faster than PCRE2's own; an ill-formed one, or a start
+// inside a character, is left to PCRE2, which reports the fault.
 bool run_match(pcre2_code* code, pcre2_match_data* data, std::string_view subject,
                std::size_t start, Regex::Match& match, bool checked = false) {
-    checked = checked || text::is_valid_utf8(subject);
+    const bool starts_a_character =
+        start >= subject.size() || (static_cast<unsigned char>(subject[start]) & 0xC0) != 0x80;
+    checked = checked || (starts_a_character && text::is_valid_utf8(subject));
     const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
                                start, checked ? PCRE2_NO_UTF_CHECK : 0, data, match_context());
     if (rc == PCRE2_ERROR_NOMATCH) {

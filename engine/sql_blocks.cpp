@@ -85,6 +85,7 @@ bool SqlBlockCutter::next(SqlBlock& block) {
     block.has_values = false;
     block.values = {};
     block.tail = {};
+    block.rows_read = false;
     block.rows.clear();
     const std::size_t begin = pos_;
     for (std::size_t cursor = begin; cursor < dump_.size(); ++cursor) {
@@ -94,6 +95,7 @@ bool SqlBlockCutter::next(SqlBlock& block) {
         }
         const std::size_t list_begin = after_values_keyword(dump_, cursor);
         if (list_begin != NO_MATCH) {
+            block.rows_read = rows_table_.found_in(dump_.substr(begin, cursor - begin));
             return read_values_list(block, begin, list_begin);
         }
     }
@@ -117,7 +119,9 @@ bool SqlBlockCutter::read_values_list(SqlBlock& block, std::size_t begin, std::s
                 block.values = dump_.substr(list_begin, cursor - list_begin);
                 return read_tail(block, begin, cursor + 1);
             }
-            block.rows.read_plain(dump_[cursor], cursor - list_begin);
+            if (block.rows_read) {
+                block.rows.read_plain(dump_[cursor], cursor - list_begin);
+            }
         }
         cursor = quotes.skip_quoted_run(dump_, cursor + width);
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/lowered_search.hpp"
 #include "engine/sql_rows.hpp"
 
 namespace vellumark {
@@ -16,7 +17,10 @@ struct SqlBlock {
     bool has_values = false;
     std::string_view values;
     std::string_view tail;
-    SqlRowFinder rows;  // the rows of `values`, found while cutting
+    // The rows of `values` when `rows_read`: found while cutting, for the
+    // statements the cutter was asked to read rows of.
+    bool rows_read = false;
+    SqlRowFinder rows;
 };
 
 // Cuts a dump into blocks at every INSERT INTO (any letter case, white space
@@ -25,7 +29,10 @@ struct SqlBlock {
 // Quotes are tracked only inside VALUES lists. One pass over the dump.
 class SqlBlockCutter {
 public:
-    explicit SqlBlockCutter(std::string_view dump) : dump_(dump) {}
+    // The rows of a VALUES list are read while cutting when the block's text
+    // before VALUES holds `rows_table` (in any letter case): only those rows
+    // are kept, so the finder's memory stays with the statements that need it.
+    SqlBlockCutter(std::string_view dump, const LoweredSearch& rows_table) : dump_(dump), rows_table_(rows_table) {}
 
     // Fills `block` with the next block in text order; false after the last.
     bool next(SqlBlock& block);
@@ -36,6 +43,7 @@ private:
     bool close_block(SqlBlock& block, std::size_t begin, std::size_t cut_begin, std::size_t cut_end);
 
     std::string_view dump_;
+    const LoweredSearch& rows_table_;
     std::size_t pos_ = 0;
     bool finished_ = false;
 };

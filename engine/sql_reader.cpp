@@ -50,8 +50,14 @@ void read_block_posts(const SqlBlock& block, const LoweredSearch& posts_table,
             posts.push_back(std::move(*post));
         }
     };
-    for (std::size_t i = 0; i < block.rows.row_count(); ++i) {
-        add_post(block.rows.row(block.values, i));
+    // A statement whose values alone name the table was not read while cutting.
+    SqlRowFinder unread_rows;
+    if (!block.rows_read) {
+        find_values_rows(block.values, unread_rows);
+    }
+    const SqlRowFinder& rows = block.rows_read ? block.rows : unread_rows;
+    for (std::size_t i = 0; i < rows.row_count(); ++i) {
+        add_post(rows.row(block.values, i));
     }
     for_each_counted_row(block.tail, [&](std::string_view row_text) {
         const std::vector<std::size_t> commas = find_value_commas(row_text);
@@ -70,7 +76,7 @@ std::vector<PostRecord> parse_wordpress_sql(const std::string& path, ConversionH
         step = "scanning the dump";
         const LoweredSearch posts_table(find_table_prefix(dump) + "posts");
         std::vector<PostRecord> posts;
-        SqlBlockCutter cutter(dump);
+        SqlBlockCutter cutter(dump, posts_table);
         SqlBlock block;
         while (cutter.next(block)) {
             read_block_posts(block, posts_table, posts);

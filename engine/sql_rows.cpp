@@ -1,5 +1,6 @@
 #include "engine/sql_rows.hpp"
 
+#include "engine/sql_quotes.hpp"
 #include "engine/text.hpp"
 
 namespace vellumark {
@@ -16,6 +17,17 @@ void SqlRowFinder::clear() {
     depth_ = 0;
     rows_.clear();
     commas_.clear();
+}
+
+void find_values_rows(std::string_view values_list, SqlRowFinder& rows) {
+    SqlQuoteReader quotes;
+    for (std::size_t pos = 0; pos < values_list.size();) {
+        const std::size_t width = quotes.read(values_list, pos);
+        if (quotes.read_plain()) {
+            rows.read_plain(values_list[pos], pos);
+        }
+        pos = quotes.skip_quoted_run(values_list, pos + width);
+    }
 }
 
 SqlRowValues SqlRowFinder::row(std::string_view list, std::size_t index) const {

@@ -10,7 +10,8 @@
 namespace vellumark {
 
 // Finds the rows of a VALUES list, and the commas that separate their values,
-// from the plain characters the quote reader meets in the list, in text order.
+// from the plain characters the quote reader meets in the list, in text order
+// (defined here so that the block cutter's loop inlines it).
 // A row opens at a "(" that takes the depth from 0 to 1 and closes at the ")"
 // that takes it back to 0 (the depth may go below 0 after a stray ")"); its
 // text is exactly what stands between the two.
@@ -52,6 +53,9 @@ private:
     std::vector<Row> rows_;
     std::vector<std::size_t> commas_;  // each from the start of its row
 };
+
+// Reads the rows of a whole VALUES list into `rows`.
+void find_values_rows(std::string_view values_list, SqlRowFinder& rows);
 
 // Visits the rows of text that follows a statement inside its block (an
 // INSERT IGNORE or REPLACE statement that joined it) by a plain parenthesis

@@ -36,6 +36,8 @@ std::string to_lower(std::string_view text);
 // The value 0-9 of a decimal digit of any script (category Nd).
 int digit_value(char32_t digit);
 
+// The two UTF-8 checks below live in utf8_check.cpp.
+
 // The length of the well-formed UTF-8 sequence at byte `pos`, whose first
 // byte is above 0x7F, or 0 when the bytes there form none (an overlong form, a
 // surrogate, a code point above U+10FFFF, a cut sequence).

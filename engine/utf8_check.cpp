@@ -11,8 +11,8 @@
 #include <immintrin.h>
 #endif
 
-// The checks of well-formed UTF-8 behind the text module: every other rule of
-// the module reads characters through decode_next.
+// The text module's checks of well-formed UTF-8, which run over whole files
+// and posts and so are built for speed.
 namespace vellumark::text {
 
 namespace {
@@ -155,10 +155,10 @@ __attribute__((target("ssse3"))) __m128i lookup(__m128i table, __m128i nibbles) 
 __attribute__((target("ssse3"))) __m128i pair_faults(__m128i input, __m128i before) {
     const auto byte = [](unsigned value) { return static_cast<char>(value); };
     const __m128i first_high = _mm_setr_epi8(
-        TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TWO_CONTS, TWO_CONTS,
-        TWO_CONTS, TWO_CONTS, TOO_SHORT | OVERLONG_2, TOO_SHORT, TOO_SHORT | OVERLONG_3 | SURROGATE,
-        TOO_SHORT | TOO_LARGE | TOO_LARGE_1000 | OVERLONG_4);
-    const char large = CARRY | TOO_LARGE | TOO_LARGE_1000;
+        TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, byte(TWO_CONTS),
+        byte(TWO_CONTS), byte(TWO_CONTS), byte(TWO_CONTS), TOO_SHORT | OVERLONG_2, TOO_SHORT,
+        TOO_SHORT | OVERLONG_3 | SURROGATE, byte(TOO_SHORT | TOO_LARGE | TOO_LARGE_1000 | OVERLONG_4));
+    const char large = byte(CARRY | TOO_LARGE | TOO_LARGE_1000);
     const __m128i first_low = _mm_setr_epi8(
         byte(CARRY | OVERLONG_3 | OVERLONG_2 | OVERLONG_4), byte(CARRY | OVERLONG_2), byte(CARRY), byte(CARRY),
         byte(CARRY | TOO_LARGE), large, large, large, large, large, large, large, large, byte(large | SURROGATE),

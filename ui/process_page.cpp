@@ -89,8 +89,8 @@ ProcessPage::ProcessPage() : StepPage("Review settings and start conversion", 20
     log_text_ = make_text_box("log_text");
     log_text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     log_text_->setMinimumHeight(height_for_lines(*log_text_, 4));
-    // A text box keeps no undo history by default, and a long run's log would
-    // otherwise record every line it adds.
+    // The log keeps no undo history: it would record every line a run adds,
+    // and a user has no use for undoing the program's own lines.
     log_text_->document()->setUndoRedoEnabled(false);
     auto* log_layout = new QVBoxLayout;
     log_layout->addWidget(log_text_);

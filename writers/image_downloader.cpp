@@ -38,7 +38,9 @@ std::vector<std::string> find_image_addresses(std::string_view content) {
     std::vector<std::string> addresses;
     Regex::Match match;
     std::size_t start = 0;
-    while (start < content.size() && image_source.search(content, start, match)) {
+    auto kind = Regex::Subject::UNCHECKED;  // checked by the first search, valid after it
+    while (start < content.size() && image_source.search(content, start, match, kind)) {
+        kind = Regex::Subject::VALID_UTF8;
         addresses.emplace_back(match.group(content, 1));
         start = match.spans[0].second;
     }

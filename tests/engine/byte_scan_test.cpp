@@ -60,7 +60,9 @@ TEST(ByteScan, FlagsExactlyTheBytesBelowALimit) {
                     bytes[place] = static_cast<char>(value);
                     const std::uint64_t flags = bytes_below(load(bytes, 0), limit);
                     for (std::size_t i = 0; i < WORD; ++i) {
-                        const bool flagged = ((flags >> (8 * i)) & 0x80) != 0;  // little-endian places
+                        std::string high_bit_at_i(WORD, '\0');
+                        high_bit_at_i[i] = '\x80';
+                        const bool flagged = (flags & load(high_bit_at_i, 0)) != 0;
                         ASSERT_EQ(flagged, static_cast<unsigned char>(bytes[i]) < limit)
                             << int(limit) << " " << int(neighbour) << " " << place << " " << value;
                     }

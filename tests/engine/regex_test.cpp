@@ -15,6 +15,7 @@ TEST(Regex, MatchesWellFormedTextAndRefusesIllFormedText) {
     EXPECT_EQ(word.replace_all("a1日2", [](std::string& out, std::string_view, const Regex::Match&) { out += '_'; }),
               "_1_2");
     EXPECT_THROW(word.search("abc \xff", 0, match), std::runtime_error);
+    EXPECT_THROW(word.search("é", 1, match), std::runtime_error);  // inside a character
     EXPECT_THROW(word.remove_all("ab\xed\xa0\x80"), std::runtime_error);
 }
 

@@ -104,10 +104,11 @@ TEST(Text, ChecksUtf8LikeDecoding) {
         ASSERT_EQ(valid_sequence_length(sequence, 0), expected) << testing::PrintToString(std::string(sequence));
     };
     for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        const char alone = static_cast<char>(lead);
+        check(std::string_view(&alone, 1));
         for (int second = 0; second <= 0xFF; ++second) {
             const char pair[] = {static_cast<char>(lead), static_cast<char>(second)};
             check(std::string_view(pair, 2));
-            check(std::string_view(pair, 1));
             for (const int third : {0x41, 0x80, 0xBF, 0xC0}) {
                 const char triple[] = {pair[0], pair[1], static_cast<char>(third)};
                 check(std::string_view(triple, 3));
