@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Measures the converter against the machine's floor on generated exports.
-#   bash bench/run.sh [RUNS]      (RUNS: repetitions per figure, median taken; default 3)
+#   bash bench/run.sh [RUNS]      (RUNS: repetitions per figure, median taken; default 5)
 # Builds first (scripts/setup.sh), writes inputs and outputs under bench/out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-3}
+runs=${1:-5}
 bash scripts/setup.sh >/dev/null
 cli=build/vellumark-cli
 floor=build/vellumark-floor
