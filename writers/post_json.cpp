@@ -100,26 +100,26 @@ std::string post_json(const PostRecord& post, std::string_view escaped_title, st
     std::string out;
     out.reserve(content.size() + excerpt.size() + 1024);
     out += "{\n";
-    const std::pair<std::string_view, std::string_view> leading[] = {
-        {"title", escaped_title}, {"content", content}, {"excerpt", excerpt},
-        {"post_date", post.post_date}, {"author", escaped_author}};
-    for (const auto& [key, value] : leading) {
+    // Every member but the last ends its line with a comma.
+    const auto text_member = [&out](std::string_view key, std::string_view value) {
         member(out, key);
         append_string(out, value);
         out += ",\n";
-    }
-    member(out, "categories");
-    append_list(out, post.categories);
-    out += ",\n";
-    member(out, "tags");
-    append_list(out, post.tags);
-    out += ",\n";
-    member(out, "post_type");
-    append_string(out, post.post_type);
-    out += ",\n";
-    member(out, "post_name");
-    append_string(out, post.post_name);
-    out += ",\n";
+    };
+    const auto list_member = [&out](std::string_view key, const std::vector<std::string>& items) {
+        member(out, key);
+        append_list(out, items);
+        out += ",\n";
+    };
+    text_member("title", escaped_title);
+    text_member("content", content);
+    text_member("excerpt", excerpt);
+    text_member("post_date", post.post_date);
+    text_member("author", escaped_author);
+    list_member("categories", post.categories);
+    list_member("tags", post.tags);
+    text_member("post_type", post.post_type);
+    text_member("post_name", post.post_name);
     member(out, "meta");
     append_meta(out, post.meta);
     out += "\n}";
