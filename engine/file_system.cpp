@@ -43,10 +43,6 @@ std::string quoted_path(std::string_view path) {
     return out;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 bool path_exists(const std::string& path) {
@@ -93,14 +89,19 @@ std::string os_error_message(int error_number, std::string_view path) {
            quoted_path(path);
 }
 
-std::string read_file(const std::string& path) {
+OpenFile open_for_reading(const std::string& path) {
     if (is_directory(path)) {
         throw std::runtime_error(os_error_message(EISDIR, path));
     }
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    OpenFile file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         throw std::runtime_error(os_error_message(errno, path));
     }
+    return file;
+}
+
+std::string read_file(const std::string& path) {
+    const OpenFile file = open_for_reading(path);
     std::string bytes;
     struct stat info {};
     if (fstat(fileno(file.get()), &info) == 0 && info.st_size > 0) {
@@ -118,6 +119,19 @@ std::string read_file(const std::string& path) {
         throw std::runtime_error(os_error_message(errno, path));
     }
     return bytes;
+}
+
+void write_file_bytes(const std::string& path, std::string_view bytes) {
+    OpenFile file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        throw std::runtime_error(os_error_message(errno, path));
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+        throw std::runtime_error(os_error_message(errno, path));
+    }
+    if (std::fclose(file.release()) != 0) {
+        throw std::runtime_error(os_error_message(errno, path));
+    }
 }
 
 }  // namespace vellumark

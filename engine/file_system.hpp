@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,8 +23,21 @@ void make_dirs(const std::string& path);
 // directory: '/path'".
 std::string os_error_message(int error_number, std::string_view path);
 
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens a file for reading bytes; throws std::runtime_error with
+// os_error_message() when it cannot (a folder, a missing file, no access).
+OpenFile open_for_reading(const std::string& path);
+
 // Reads a whole file as bytes; throws std::runtime_error with
 // os_error_message() when it cannot (a folder, a missing file, no access).
 std::string read_file(const std::string& path);
+
+// Writes the bytes unchanged, replacing the file; throws std::runtime_error
+// with os_error_message() when it cannot.
+void write_file_bytes(const std::string& path, std::string_view bytes);
 
 }  // namespace vellumark

@@ -249,9 +249,6 @@ void XMLCALL on_other(void* data, const XML_Char* text, int length) {
 struct ParserDeleter {
     void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
 };
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::string parse_error(XML_Parser parser) {
     const auto* handler = static_cast<WxrHandler*>(XML_GetUserData(parser));
@@ -262,13 +259,7 @@ std::string parse_error(XML_Parser parser) {
 }
 
 std::vector<PostRecord> read_records(const std::string& path) {
-    if (is_directory(path)) {
-        throw std::runtime_error(os_error_message(EISDIR, path));
-    }
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        throw std::runtime_error(os_error_message(errno, path));
-    }
+    const OpenFile file = open_for_reading(path);
     std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreateNS(nullptr, NS_SEP));
     WxrHandler handler;
     XML_SetUserData(parser.get(), &handler);

@@ -1,11 +1,7 @@
 #include "writers/image_downloader.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <exception>
-#include <memory>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -26,10 +22,6 @@ constexpr std::size_t LOGGED_ADDRESS_LENGTH = 60;
 
 // Each downloaded address with its local reference, in the order of download.
 using DownloadTable = std::vector<std::pair<std::string, std::string>>;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // The src addresses in order of appearance. Either quote closes the value,
 // whichever opened it.
@@ -57,20 +49,6 @@ bool is_downloaded(const DownloadTable& table, std::string_view address) {
     return std::any_of(table.begin(), table.end(), [&](const auto& entry) { return entry.first == address; });
 }
 
-// Binary, unlike the text file writer: image bytes are written unchanged.
-void write_bytes(const std::string& path, std::string_view bytes) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        throw std::runtime_error(os_error_message(errno, path));
-    }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-        throw std::runtime_error(os_error_message(errno, path));
-    }
-    if (std::fclose(file.release()) != 0) {
-        throw std::runtime_error(os_error_message(errno, path));
-    }
-}
-
 // A name already taken in the images folder gets a prefix that depends only
 // on the address, so a later call for the same address rewrites that file.
 std::string free_file_name(const std::string& images_dir, const std::string& address) {
@@ -86,7 +64,7 @@ std::string download_image(const std::string& address, const std::string& images
                            const HttpGetLimits& limits) {
     const std::string body = http_get(address, USER_AGENT, limits);
     const std::string name = free_file_name(images_dir, address);
-    write_bytes(join_path(images_dir, name), body);
+    write_file_bytes(join_path(images_dir, name), body);  // binary: image bytes stay as they are
     return name;
 }
 

@@ -1,19 +1,10 @@
 #include "writers/text_file.hpp"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
-#include <stdexcept>
-
 #include "engine/file_system.hpp"
 
 namespace vellumark {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 #ifdef _WIN32
 std::string with_platform_line_endings(std::string_view text) {
@@ -34,17 +25,7 @@ std::string_view with_platform_line_endings(std::string_view text) { return text
 }  // namespace
 
 void write_text_file(const std::string& path, std::string_view text) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        throw std::runtime_error(os_error_message(errno, path));
-    }
-    const auto bytes = with_platform_line_endings(text);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-        throw std::runtime_error(os_error_message(errno, path));
-    }
-    if (std::fclose(file.release()) != 0) {
-        throw std::runtime_error(os_error_message(errno, path));
-    }
+    write_file_bytes(path, with_platform_line_endings(text));
 }
 
 }  // namespace vellumark
