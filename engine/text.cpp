@@ -178,4 +178,17 @@ int digit_value(char32_t digit) {
     return after == std::begin(DECIMAL_DIGIT_ZEROS) ? 0 : static_cast<int>(digit - *(after - 1));
 }
 
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    for (auto at = text.find(from); !from.empty() && at != std::string_view::npos; at = text.find(from, copied)) {
+        out.append(text, copied, at - copied);
+        out += to;
+        copied = at + from.size();
+    }
+    out.append(text, copied);
+    return out;
+}
+
 }  // namespace vellumark::text

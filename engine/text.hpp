@@ -30,6 +30,10 @@ std::string_view trim(std::string_view text, bool (*is_trimmed)(char32_t) = is_s
 // Removes every `c` at both ends.
 std::string_view trim_char(std::string_view text, char c);
 
+// Replaces every non-overlapping `from` (not empty), left to right; what a
+// replacement brings in is not searched again.
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
+
 // Lower case by the Unicode mapping (U+0130 becomes "i" + U+0307).
 std::string to_lower(std::string_view text);
 

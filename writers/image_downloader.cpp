@@ -68,15 +68,6 @@ std::string download_image(const std::string& address, const std::string& images
     return name;
 }
 
-std::string replace_all(std::string text, std::string_view from, std::string_view to) {
-    std::size_t position = 0;
-    while ((position = text.find(from, position)) != std::string::npos) {
-        text.replace(position, from.size(), to);
-        position += to.size();
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string download_images_and_replace(std::string_view content, const std::string& output_dir,
@@ -116,7 +107,7 @@ std::string download_images_and_replace(std::string_view content, const std::str
 
     std::string result(content);
     for (const auto& [address, reference] : downloaded) {
-        result = replace_all(std::move(result), address, reference);
+        result = text::replace_all(result, address, reference);
     }
     return result;
 }

@@ -66,17 +66,7 @@ std::string html_page(const PostRecord& post, const PreparedPost& p, const Conve
     }
     // Every "</head>" gets the block, also one that the content brought in.
     constexpr std::string_view HEAD_END = "</head>";
-    const std::string replacement = block + "\n" + std::string(HEAD_END);
-    std::string out;
-    out.reserve(page.size() + block.size() + 16);
-    std::size_t copied = 0;
-    for (auto at = page.find(HEAD_END); at != std::string::npos; at = page.find(HEAD_END, copied)) {
-        out.append(page, copied, at - copied);
-        out += replacement;
-        copied = at + HEAD_END.size();
-    }
-    out.append(page, copied);
-    return out;
+    return text::replace_all(page, HEAD_END, block + "\n" + std::string(HEAD_END));
 }
 
 std::string markdown_file(const PostRecord& post, const PreparedPost& p) {

@@ -57,6 +57,24 @@ TEST(Text, LowersByTheUnicodeMapping) {
     EXPECT_EQ(to_lower("日本"), "日本");
 }
 
+TEST(Text, ReplacesEveryOccurrenceOnce) {
+    const struct {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* replaced;
+    } cases[] = {
+        {"a</head>b</head>", "</head>", "X</head>", "aX</head>bX</head>"},  // the replacement is not searched
+        {"aaa", "aa", "b", "ba"},                                             // left to right, no overlaps
+        {"none here", "x", "y", "none here"},
+        {"keep", "", "y", "keep"},
+        {"http://a/1.png http://a/1.png", "http://a/1.png", "images/1.png", "images/1.png images/1.png"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(replace_all(c.text, c.from, c.to), c.replaced) << c.text;
+    }
+}
+
 TEST(Text, ChecksUtf8) {
     EXPECT_TRUE(is_valid_utf8("plain é 日 🎉 \xef\xbf\xbd"));
     EXPECT_FALSE(is_valid_utf8("\xc3"));
