@@ -36,8 +36,6 @@ std::string os_error_kind(int number) {
     }
 }
 
-}  // namespace
-
 std::string failure_kind(const std::exception& error) {
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
         return "MemoryError";
@@ -45,6 +43,8 @@ std::string failure_kind(const std::exception& error) {
     const int number = error_number(error.what());
     return number != 0 ? os_error_kind(number) : "Error";
 }
+
+}  // namespace
 
 std::string failure_report(const std::exception& error, std::string_view operation, std::string_view step) {
     std::string report = "Failure report:\n  in ";

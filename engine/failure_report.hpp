@@ -6,15 +6,12 @@
 
 namespace vellumark {
 
-// The kind of a failure as the log names it: "FileNotFoundError",
-// "IsADirectoryError", "PermissionError", "NotADirectoryError" or "OSError"
-// for a file failure (read from the "[Errno N]" its message starts with),
-// "MemoryError" when memory ran out, otherwise "Error".
-std::string failure_kind(const std::exception& error);
-
 // A diagnostic report of several lines for the log: the operation and the
 // step it was in when the failure happened, then the failure's kind and its
-// message.
+// message. The kind is "FileNotFoundError", "IsADirectoryError",
+// "PermissionError", "NotADirectoryError" or "OSError" for a file failure
+// (read from the "[Errno N]" its message starts with), "MemoryError" when
+// memory ran out, otherwise "Error".
 std::string failure_report(const std::exception& error, std::string_view operation, std::string_view step);
 
 }  // namespace vellumark
