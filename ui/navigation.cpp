@@ -69,13 +69,14 @@ void WizardNavigation::bind() {
                    [this] { update_next_button_state(); });
 }
 
+int WizardNavigation::current_tab() const { return notebook_.currentIndex(); }
+
 void WizardNavigation::select_step(Step step) { notebook_.setCurrentIndex(step); }
 
+// Selecting a step updates the buttons through on_tab_change.
 void WizardNavigation::prev_tab() {
-    if (current_tab_ > STEP_FILES) {
-        --current_tab_;
-        select_step(static_cast<Step>(current_tab_));
-        update_navigation_buttons();
+    if (current_tab() > STEP_FILES) {
+        select_step(static_cast<Step>(current_tab() - 1));
     }
 }
 
@@ -83,37 +84,34 @@ void WizardNavigation::next_tab() {
     if (!validate_current_step()) {
         return;
     }
-    if (current_tab_ < STEP_PROCESS) {
-        ++current_tab_;
-        select_step(static_cast<Step>(current_tab_));
-        update_navigation_buttons();
+    if (current_tab() < STEP_PROCESS) {
+        select_step(static_cast<Step>(current_tab() + 1));
     }
 }
 
 void WizardNavigation::on_tab_change() {
-    current_tab_ = notebook_.currentIndex();
     update_navigation_buttons();
-    if (current_tab_ == STEP_DESIGN && refresh_.update_design_preview) {
+    if (current_tab() == STEP_DESIGN && refresh_.update_design_preview) {
         refresh_.update_design_preview();
     }
 }
 
 void WizardNavigation::update_navigation_buttons() {
-    prev_btn_->setEnabled(current_tab_ != STEP_FILES);
-    if (current_tab_ == STEP_PROCESS) {
+    prev_btn_->setEnabled(current_tab() != STEP_FILES);
+    if (current_tab() == STEP_PROCESS) {
         next_slot_->hide();
     } else {
         next_slot_->show();
         update_next_button_state();
     }
-    step_label_->setText(QString("Step %1 of 6").arg(current_tab_ + 1));
-    if (current_tab_ == STEP_PROCESS && refresh_.update_summary) {
+    step_label_->setText(QString("Step %1 of 6").arg(current_tab() + 1));
+    if (current_tab() == STEP_PROCESS && refresh_.update_summary) {
         refresh_.update_summary();
     }
 }
 
 void WizardNavigation::update_next_button_state() {
-    switch (current_tab_) {
+    switch (current_tab()) {
         case STEP_FILES:
             next_btn_->setEnabled(step1_complete(options_.values()));
             break;
@@ -127,7 +125,7 @@ void WizardNavigation::update_next_button_state() {
 }
 
 bool WizardNavigation::validate_current_step() {
-    switch (current_tab_) {
+    switch (current_tab()) {
         case STEP_FILES:
             return validate_step1(options_.values(), messages_);
         case STEP_EXPORT_FORMAT:

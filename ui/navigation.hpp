@@ -36,7 +36,7 @@ public:
     // decide the Next state; called once every page is in the notebook.
     void bind();
 
-    int current_tab() const { return current_tab_; }
+    int current_tab() const;
     // Shows the step's page; the page-change handling follows.
     void select_step(Step step);
 
@@ -54,7 +54,6 @@ private:
     LiveOptions& options_;
     MessageSeam& messages_;
     PageRefresh refresh_;
-    int current_tab_ = STEP_FILES;
     QFrame* bar_ = nullptr;
     QPushButton* prev_btn_ = nullptr;
     QLabel* step_label_ = nullptr;
