@@ -123,24 +123,12 @@ void ConverterApp::build_pages() {
     connect(&process_page_->process_button(), &QPushButton::clicked, this, &ConverterApp::start_conversion);
 }
 
-void ConverterApp::update_design_preview() {
-    if (design_page_ != nullptr) {
-        design_page_->update_design_preview();
-    }
-}
+void ConverterApp::update_design_preview() { design_page_->update_design_preview(); }
 
-void ConverterApp::update_summary() {
-    if (process_page_ != nullptr) {
-        process_page_->update_summary(options_.values());
-    }
-}
+void ConverterApp::update_summary() { process_page_->update_summary(options_.values()); }
 
 void ConverterApp::update_banner() {
     auto* row = static_cast<QHBoxLayout*>(banner_content_->layout());
-    while (QLayoutItem* item = row->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
     auto* title = new QLabel("Vellumark");
     title->setObjectName("banner_title");
     row->addWidget(title);
@@ -149,7 +137,6 @@ void ConverterApp::update_banner() {
 
 void ConverterApp::create_menu_bar() {
     QMenuBar* bar = root_.menuBar();
-    bar->clear();
     QMenu* file = bar->addMenu("File");
     connect(file->addAction("New Conversion"), &QAction::triggered, this, &ConverterApp::reset_form);
     file->addSeparator();

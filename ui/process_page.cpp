@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "engine/conversion_options.hpp"
+#include "ui/shown_text.hpp"
 
 namespace vellumark {
 
@@ -17,8 +18,6 @@ namespace {
 QString path_or_not_selected(const std::string& path) {
     return path.empty() ? QString("Not selected") : QString::fromStdString(path);
 }
-
-const char* yes_no(bool on) { return on ? "Yes" : "No"; }
 
 QString chosen_formats(const ConversionOptions& o) {
     QStringList formats;

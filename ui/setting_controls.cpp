@@ -6,16 +6,13 @@
 #include <QPointer>
 
 #include "ui/live_options.hpp"
+#include "ui/shown_text.hpp"
 
 namespace vellumark {
 
 namespace {
 
 constexpr const char* EDITOR_PROPERTY = "editsSetting";
-
-QString qt_text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void name_control(QWidget& control, std::string_view name) {
     control.setObjectName(qt_text(name));

@@ -13,14 +13,13 @@
 
 #include "ui/live_options.hpp"
 #include "ui/setting_controls.hpp"
+#include "ui/shown_text.hpp"
 
 namespace vellumark {
 
 namespace {
 
 constexpr int PREVIEW_WIDTH = 300;
-
-const char* yes_no(bool on) { return on ? "Yes" : "No"; }
 
 QString design_preview(const ConversionOptions& o) {
     const QString rule = QString(17, QChar(0x2500));
@@ -161,9 +160,7 @@ QWidget* StepDesignPage::make_preview_panel() {
 }
 
 void StepDesignPage::update_design_preview() {
-    if (design_preview_text_ != nullptr) {
-        design_preview_text_->setPlainText(design_preview(options_.values()));
-    }
+    design_preview_text_->setPlainText(design_preview(options_.values()));
 }
 
 }  // namespace vellumark

@@ -8,6 +8,7 @@
 
 #include "engine/clock_time.hpp"
 #include "ui/message_seam.hpp"
+#include "ui/shown_text.hpp"
 
 namespace vellumark {
 
@@ -16,10 +17,6 @@ namespace {
 // Drawing the log takes far longer than adding a line, so a long run draws it
 // about 30 times a second rather than at every line.
 constexpr int FRAME_MS = 33;
-
-QString qt_text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
