@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/sql_reader.hpp"
+
 namespace vellumark::testing {
 
 TempDir::TempDir() {
@@ -70,6 +72,25 @@ void RecordingHost::show_info(std::string_view title, std::string_view text) {
 
 bool RecordingHost::logged(std::string_view line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string wxr_item(const std::string& title, const std::string& slug, const std::string& type,
+                     const std::string& status, const std::string& content) {
+    return "<item><title>" + title + "</title><content:encoded><![CDATA[" + content +
+           "]]></content:encoded><wp:post_name>" + slug + "</wp:post_name><wp:status>" + status +
+           "</wp:status><wp:post_type>" + type + "</wp:post_type></item>\n";
+}
+
+std::string wxr_export(std::string_view items) {
+    return "<?xml version=\"1.0\"?>\n<rss xmlns:content=\"http://purl.org/rss/1.0/modules/content/\" "
+           "xmlns:wp=\"http://wordpress.org/export/1.2/\"><channel>\n" +
+           std::string(items) + "</channel></rss>\n";
+}
+
+std::vector<PostRecord> read_sql_text(std::string_view dump, RecordingHost& host) {
+    TempDir dir;
+    write_file_text(dir.file("dump.sql"), dump);
+    return parse_wordpress_sql(dir.file("dump.sql"), host);
 }
 
 }  // namespace vellumark::testing

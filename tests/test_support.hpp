@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/conversion_host.hpp"
+#include "engine/post_record.hpp"
 
 namespace vellumark::testing {
 
@@ -26,6 +27,16 @@ private:
 std::string read_file_text(const std::string& path);
 void write_file_text(const std::string& path, std::string_view text);
 std::string fixture_path(std::string_view name);
+
+// One item of a WXR export, and a whole export around some items.
+std::string wxr_item(const std::string& title, const std::string& slug, const std::string& type = "post",
+                     const std::string& status = "publish", const std::string& content = "<p>Body</p>");
+std::string wxr_export(std::string_view items);
+
+class RecordingHost;
+
+// The records the SQL reader finds in a dump with this text.
+std::vector<PostRecord> read_sql_text(std::string_view dump, RecordingHost& host);
 
 // A host that records what the core tells the user.
 class RecordingHost : public ConversionHost {

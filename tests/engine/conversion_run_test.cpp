@@ -14,17 +14,8 @@ namespace {
 using testing::RecordingHost;
 using testing::TempDir;
 
-std::string item(const std::string& title, const std::string& slug, const std::string& type = "post",
-                 const std::string& status = "publish", const std::string& content = "<p>Body</p>") {
-    return "<item><title>" + title + "</title><content:encoded><![CDATA[" + content +
-           "]]></content:encoded><wp:post_name>" + slug + "</wp:post_name><wp:status>" + status +
-           "</wp:status><wp:post_type>" + type + "</wp:post_type></item>\n";
-}
-
-std::string export_of(const std::string& items) {
-    return "<?xml version=\"1.0\"?>\n<rss xmlns:content=\"http://purl.org/rss/1.0/modules/content/\" "
-           "xmlns:wp=\"http://wordpress.org/export/1.2/\"><channel>\n" + items + "</channel></rss>\n";
-}
+using testing::wxr_export;
+using testing::wxr_item;
 
 struct RunFixture {
     TempDir dir;
@@ -32,7 +23,7 @@ struct RunFixture {
     RecordingHost host;
 
     explicit RunFixture(const std::string& items) {
-        testing::write_file_text(dir.file("export.xml"), export_of(items));
+        testing::write_file_text(dir.file("export.xml"), wxr_export(items));
         options.xml_path = dir.file("export.xml");
         options.output_path = dir.file("out");
     }
@@ -41,7 +32,8 @@ struct RunFixture {
 };
 
 TEST(ConversionRun, LogsTheRunAndEndsWithTheSummary) {
-    RunFixture run(item("First", "first") + item("About", "about", "page") + item("Draft", "draft", "post", "draft"));
+    RunFixture run(wxr_item("First", "first") + wxr_item("About", "about", "page") +
+                   wxr_item("Draft", "draft", "post", "draft"));
     run.options.export_markdown = true;
     run.options.export_json = true;
     run.go();
@@ -83,8 +75,8 @@ TEST(ConversionRun, LogsTheRunAndEndsWithTheSummary) {
 }
 
 TEST(ConversionRun, KeepsTheFirstOfTwoItemsWithOneKey) {
-    RunFixture run(item("Hello", "hello") + item("Hello page", "hello", "page") + item("Again", " hello ") +
-            item("Later", "later"));
+    RunFixture run(wxr_item("Hello", "hello") + wxr_item("Hello page", "hello", "page") +
+                   wxr_item("Again", " hello ") + wxr_item("Later", "later"));
     run.go();
     EXPECT_TRUE(run.host.logged("Duplicate found in XML (skipping): Again"));
     EXPECT_TRUE(run.host.logged("Duplicates removed: 0"));
@@ -127,7 +119,7 @@ TEST(ConversionRun, PrechecksShowTheirBoxAndLeaveTheLogAlone) {
 }
 
 TEST(ConversionRun, EndsWithAWarningWhenNothingIsLeft) {
-    RunFixture none(item("Only a menu", "menu", "nav_menu_item"));
+    RunFixture none(wxr_item("Only a menu", "menu", "nav_menu_item"));
     none.go();
     EXPECT_EQ(none.last_box().kind, "warning");
     EXPECT_EQ(none.last_box().text, "No posts match the selected filter criteria.\n\nPlease adjust your filter options and try again.");
@@ -149,7 +141,7 @@ TEST(ConversionRun, AFolderAsTheExportIsReportedByTheReader) {
 }
 
 TEST(ConversionRun, NoIndexWithoutHtml) {
-    RunFixture run(item("First", "first"));
+    RunFixture run(wxr_item("First", "first"));
     run.options.export_html = false;
     run.options.export_markdown = true;
     run.go();
@@ -159,7 +151,8 @@ TEST(ConversionRun, NoIndexWithoutHtml) {
 }
 
 TEST(ConversionRun, AWriteFailureStopsTheRunAndKeepsEarlierFiles) {
-    RunFixture run(item("One", "one") + item("Two", "two") + item("Three", "deep/three") + item("Four", "four"));
+    RunFixture run(wxr_item("One", "one") + wxr_item("Two", "two") + wxr_item("Three", "deep/three") +
+                   wxr_item("Four", "four"));
     run.options.url_folder_structure = true;
     testing::write_file_text(run.dir.file("out/deep"), "a file where a folder should go");
     run.go();
@@ -175,7 +168,7 @@ TEST(ConversionRun, AWriteFailureStopsTheRunAndKeepsEarlierFiles) {
 }
 
 TEST(ConversionRun, AnOutputFolderThatCannotBeMadeIsReported) {
-    RunFixture run(item("One", "one"));
+    RunFixture run(wxr_item("One", "one"));
     testing::write_file_text(run.dir.file("blocker"), "x");
     run.options.output_path = run.dir.file("blocker/out");
     run.host.lines = {"earlier line"};
@@ -187,7 +180,7 @@ TEST(ConversionRun, AnOutputFolderThatCannotBeMadeIsReported) {
 }
 
 TEST(ConversionRun, AnExportAndADumpHoldingTheSamePost) {
-    RunFixture run(item("From the export", "shared") + item("Only in XML", "xml-only"));
+    RunFixture run(wxr_item("From the export", "shared") + wxr_item("Only in XML", "xml-only"));
     testing::write_file_text(run.dir.file("dump.sql"),
                              "CREATE TABLE `wp_posts` (`ID` int);\n"
                              "INSERT INTO `wp_posts` (`ID`, `post_title`, `post_content`, `post_status`, `post_name`, "
@@ -241,7 +234,7 @@ TEST(ConversionRun, ReadsTheFormatsAnewForEveryPost) {
             }
         }
     };
-    RunFixture run(item("One", "one") + item("Two", "two"));
+    RunFixture run(wxr_item("One", "one") + wxr_item("Two", "two"));
     SwitchingHost host;
     host.options = &run.options;
     convert(run.options, host);

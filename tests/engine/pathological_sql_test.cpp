@@ -19,16 +19,11 @@ std::string row(int id, const std::string& content) {
            std::to_string(id) + "','post')";
 }
 
-std::vector<PostRecord> read_dump(const std::string& dump, RecordingHost& host) {
-    TempDir dir;
-    testing::write_file_text(dir.file("dump.sql"), dump);
-    return parse_wordpress_sql(dir.file("dump.sql"), host);
-}
-
 TEST(PathologicalSql, FiftyMegabyteValueOnOneLine) {
     const std::string big(50u << 20, 'x');
     RecordingHost host;
-    const auto posts = read_dump(INSERT_HEAD + row(1, big) + "," + row(2, "after") + ";\n", host);
+    const auto posts =
+        testing::read_sql_text(INSERT_HEAD + row(1, big) + "," + row(2, "after") + ";\n", host);
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_EQ(posts[0].content.size(), big.size());
     EXPECT_EQ(posts[1].content, "after");
@@ -41,7 +36,7 @@ TEST(PathologicalSql, HundredThousandRowsInOneStatement) {
     }
     dump += ";\n";
     RecordingHost host;
-    const auto posts = read_dump(dump, host);
+    const auto posts = testing::read_sql_text(dump, host);
     ASSERT_EQ(posts.size(), 100000u);
     EXPECT_EQ(posts.back().title, "Post 100000");
     EXPECT_EQ(host.lines.back(), "Found 100000 posts in SQL export");
@@ -49,7 +44,7 @@ TEST(PathologicalSql, HundredThousandRowsInOneStatement) {
 
 TEST(PathologicalSql, AQuoteThatNeverCloses) {
     RecordingHost host;
-    const auto posts = read_dump(INSERT_HEAD + row(1, "fine") + "," + row(2, "it\\'s open") + ",(3,'never closes" +
+    const auto posts = testing::read_sql_text(INSERT_HEAD + row(1, "fine") + "," + row(2, "it\\'s open") + ",(3,'never closes" +
                                      std::string(1 << 20, ' ') + "\n" + INSERT_HEAD + row(4, "lost") + ";\n",
                                  host);
     ASSERT_EQ(posts.size(), 2u);

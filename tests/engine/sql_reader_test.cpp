@@ -13,12 +13,6 @@ namespace {
 
 using Titles = std::vector<std::string>;
 
-std::vector<PostRecord> read_dump(std::string_view dump, testing::RecordingHost& host) {
-    testing::TempDir dir;
-    testing::write_file_text(dir.file("dump.sql"), dump);
-    return parse_wordpress_sql(dir.file("dump.sql"), host);
-}
-
 Titles titles_of(const std::vector<PostRecord>& posts) {
     Titles titles;
     for (const PostRecord& post : posts) {
@@ -29,7 +23,7 @@ Titles titles_of(const std::vector<PostRecord>& posts) {
 
 Titles read_titles(std::string_view dump) {
     testing::RecordingHost host;
-    return titles_of(read_dump(dump, host));
+    return titles_of(testing::read_sql_text(dump, host));
 }
 
 constexpr const char* COLUMNS = "(`ID`, `post_title`, `post_content`, `post_type`, `post_status`)";
@@ -156,7 +150,7 @@ TEST(ParseWordpressSql, KeepsOnlyPostsPagesAndAttachmentsThatAreNotInherited) {
 
 TEST(ParseWordpressSql, FillsMissingColumnsAndKeepsEmptyValues) {
     testing::RecordingHost host;
-    auto posts = read_dump(
+    auto posts = testing::read_sql_text(
         "INSERT INTO wp_posts (ID, post_type, post_content) VALUES (1, 'post', 'body');\n"
         "INSERT INTO wp_posts (ID, post_title, post_type, post_type) VALUES (2, '', 'page', 'post');\n",
         host);
@@ -207,9 +201,9 @@ TEST(ParseWordpressSql, StopsAStatementAtAQuoteThatNeverCloses) {
 
 TEST(ParseWordpressSql, DropsInvalidBytesAndKeepsTheRest) {
     testing::RecordingHost host;
-    const auto posts = read_dump(insert_posts("(1,'Caf\xe9 cr\xe8me','\xff\xfe"
-                                              "body','post','publish')"),
-                                 host);
+    const auto posts = testing::read_sql_text(insert_posts("(1,'Caf\xe9 cr\xe8me','\xff\xfe"
+                                                           "body','post','publish')"),
+                                              host);
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].title, "Caf crme");
     EXPECT_EQ(posts[0].content, "body");
@@ -228,7 +222,7 @@ TEST(ParseWordpressSql, ReadsBadInputWithoutFailing) {
     };
     for (const auto& c : cases) {
         testing::RecordingHost host;
-        EXPECT_TRUE(read_dump(c.dump, host).empty()) << c.what;
+        EXPECT_TRUE(testing::read_sql_text(c.dump, host).empty()) << c.what;
         EXPECT_EQ(host.lines.back(), "Found 0 posts in SQL export") << c.what;
     }
 }
@@ -289,7 +283,7 @@ TEST(ParseWordpressSql, ReadsLargeAndPathologicalDumpsQuickly) {
     for (const auto& c : cases) {
         testing::RecordingHost host;
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(read_dump(c.dump, host).size(), c.posts) << c.what;
+        EXPECT_EQ(testing::read_sql_text(c.dump, host).size(), c.posts) << c.what;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.what;
     }
 }

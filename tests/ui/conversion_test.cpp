@@ -14,24 +14,15 @@
 namespace vellumark::testing {
 namespace {
 
-std::string item(const std::string& title, const std::string& slug) {
-    return "<item><title>" + title + "</title><content:encoded><![CDATA[<p>About " + title +
-           "</p>]]></content:encoded><wp:post_name>" + slug +
-           "</wp:post_name><wp:status>publish</wp:status><wp:post_type>post</wp:post_type></item>\n";
-}
-
 // A WXR export of `count` published posts named post-1, post-2, ...
 std::string write_export(const TempDir& temp, int count) {
     std::string items;
     for (int i = 1; i <= count; ++i) {
-        items += item("Post " + std::to_string(i), "post-" + std::to_string(i));
+        const std::string title = "Post " + std::to_string(i);
+        items += wxr_item(title, "post-" + std::to_string(i), "post", "publish", "<p>About " + title + "</p>");
     }
     const std::string path = temp.file("export.xml");
-    write_file_text(
-        path,
-        "<?xml version=\"1.0\"?>\n<rss xmlns:content=\"http://purl.org/rss/1.0/modules/content/\" "
-        "xmlns:wp=\"http://wordpress.org/export/1.2/\"><channel>\n" +
-            items + "</channel></rss>\n");
+    write_file_text(path, wxr_export(items));
     return path;
 }
 
