@@ -1,6 +1,8 @@
 #include "engine/text_reading.hpp"
 
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "engine/byte_scan.hpp"
 #include "engine/text.hpp"
@@ -28,6 +30,47 @@ std::size_t kept_run_end(std::string_view bytes, std::size_t pos) {
         } while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) >= 0x80);
     }
     return pos;
+}
+
+bool is_utf8_without_cr(std::string_view bytes) {
+    return text::is_valid_utf8(bytes) && find_byte(bytes, 0, '\r') == bytes.size();
+}
+
+// Below this a second thread costs more than it saves.
+constexpr std::size_t HALVED_CHECK_SIZE = std::size_t{4} << 20;
+
+// Where the second half starts: at the first byte from the middle that is not
+// a continuation byte. In valid UTF-8 a character starts there, so the halves
+// are valid exactly when the whole is. npos when no such byte follows.
+std::size_t halving_point(std::string_view bytes) {
+    for (std::size_t pos = bytes.size() / 2; pos < bytes.size(); ++pos) {
+        if ((static_cast<unsigned char>(bytes[pos]) & 0xC0) != 0x80) {
+            return pos;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// The first scan of a freshly mapped file pays for setting up its pages,
+// which on some virtual machines costs more than the scan itself; two threads
+// share that cost on a large file.
+bool is_text_as_it_stands(std::string_view bytes) {
+    const std::size_t half = bytes.size() < HALVED_CHECK_SIZE || std::thread::hardware_concurrency() == 1
+                                 ? std::string_view::npos
+                                 : halving_point(bytes);
+    if (half == std::string_view::npos) {
+        return is_utf8_without_cr(bytes);
+    }
+    bool second_as_it_stands = false;
+    std::thread second;
+    try {
+        second = std::thread([&] { second_as_it_stands = is_utf8_without_cr(bytes.substr(half)); });
+    } catch (const std::system_error&) {
+        return is_utf8_without_cr(bytes);
+    }
+    const bool first_as_it_stands = is_utf8_without_cr(bytes.substr(0, half));
+    second.join();
+    return first_as_it_stands && second_as_it_stands;
 }
 
 }  // namespace
@@ -65,8 +108,8 @@ std::string decode_text_bytes(std::string bytes) {
 }
 
 TextFile::TextFile(const std::string& path) : file_(path), text_(file_.bytes()) {
-    // Most files need no decoding, which these two fast scans tell.
-    if (!text::is_valid_utf8(text_) || find_byte(text_, 0, '\r') != text_.size()) {
+    // Most files need no decoding, which two fast scans tell.
+    if (!is_text_as_it_stands(text_)) {
         decoded_ = decode_text_bytes(std::string(text_));
         text_ = decoded_;
     }

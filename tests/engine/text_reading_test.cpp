@@ -54,5 +54,42 @@ TEST(TextFile, DecodesAFileOrKeepsItsBytesAndFailsOnAFolder) {
     EXPECT_THROW(TextFile(dir.file("missing.sql")), std::runtime_error);
 }
 
+// A large file is checked in two halves at once; a fault on either side of
+// the middle, or a character across it, must decide as the whole file would.
+TEST(TextFile, LargeFileIsDecodedExactlyWhenSomeByteNeedsIt) {
+    std::string clean;
+    while (clean.size() < (std::size_t{5} << 20)) {
+        clean += "\xe6\x97\xa5\xe6\x9c\xac abc \xf0\x9f\x98\x80\n";
+    }
+    const std::size_t middle = clean.size() / 2;
+    const struct {
+        const char* where;
+        std::size_t pos;
+        std::string bytes;  // put over the clean text at pos
+    } faults[] = {
+        {"none", 0, ""},
+        {"invalid byte at the start", 0, "\xff"},
+        {"invalid byte just before the middle", middle - 1, "\xff"},
+        {"invalid byte at the middle", middle, "\xff"},
+        {"stray continuation bytes across the middle", middle - 2, "\x80\x80\x80\x80"},
+        {"lead byte cut short at the middle", middle - 1, "\xe6" "a"},
+        {"CR in the first half", 10, "\r"},
+        {"CR in the second half", middle + 10, "\r"},
+        {"cut character at the end", clean.size() - 1, "\xe6"},
+    };
+    testing::TempDir dir;
+    for (const auto& fault : faults) {
+        std::string bytes = clean;
+        bytes.replace(fault.pos, fault.bytes.size(), fault.bytes);
+        testing::write_file_text(dir.file("big.sql"), bytes);
+        const TextFile file(dir.file("big.sql"));
+        EXPECT_TRUE(file.text() == decode_text_bytes(bytes)) << fault.where;
+    }
+    // Continuation bytes from the middle to the end leave no place to halve.
+    std::string tail_faults = clean.substr(0, middle) + std::string(clean.size() - middle, '\x80');
+    testing::write_file_text(dir.file("big.sql"), tail_faults);
+    EXPECT_TRUE(TextFile(dir.file("big.sql")).text() == decode_text_bytes(tail_faults));
+}
+
 }  // namespace
 }  // namespace vellumark
