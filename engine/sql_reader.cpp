@@ -3,7 +3,7 @@
 #include "engine/failure_report.hpp"
 #include "engine/lowered_search.hpp"
 #include "engine/regex.hpp"
-#include "engine/sql_blocks.hpp"
+#include "engine/sql_block_stream.hpp"
 #include "engine/sql_posts_table.hpp"
 #include "engine/sql_rows.hpp"
 #include "engine/text_reading.hpp"
@@ -35,11 +35,7 @@ std::string find_table_prefix(std::string_view dump) {
     return prefix;
 }
 
-void read_block_posts(const SqlBlock& block, const LoweredSearch& posts_table,
-                      std::vector<PostRecord>& posts) {
-    if (!posts_table.found_in(block.text)) {
-        return;
-    }
+void read_block_posts(const SqlBlock& block, std::vector<PostRecord>& posts) {
     const auto columns = read_column_list(block.text);
     if (!columns || !block.has_values) {
         return;
@@ -76,10 +72,14 @@ std::vector<PostRecord> parse_wordpress_sql(const std::string& path, ConversionH
         step = "scanning the dump";
         const LoweredSearch posts_table(find_table_prefix(dump) + "posts");
         std::vector<PostRecord> posts;
-        SqlBlockCutter cutter(dump, posts_table);
+        // Records are built from one statement while the next ones are cut.
+        // Building them is mostly filling fresh memory, which costs as much as
+        // the cutting. It stays on this thread: glibc backs only the first
+        // thread's heap with the large pages that make that memory cheap.
+        SqlBlockStream blocks(dump, posts_table);
         SqlBlock block;
-        while (cutter.next(block)) {
-            read_block_posts(block, posts_table, posts);
+        while (blocks.next(block)) {
+            read_block_posts(block, posts);
         }
         host.log("Found " + std::to_string(posts.size()) + " posts in SQL export");
         return posts;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <string_view>
+#include <thread>
+
+#include "engine/lowered_search.hpp"
+#include "engine/sql_blocks.hpp"
+
+namespace vellumark {
+
+// The blocks of a dump whose text holds `table` (in any letter case), in text
+// order, cut on a thread of their own while the taker reads the blocks already
+// cut. Where no second thread can run (one processor, or none can be started)
+// the blocks are cut as they are taken. `dump` and `table` must outlive it.
+class SqlBlockStream {
+public:
+    SqlBlockStream(std::string_view dump, const LoweredSearch& table);
+    // Stops the cutting and waits for its thread.
+    ~SqlBlockStream();
+    SqlBlockStream(const SqlBlockStream&) = delete;
+    SqlBlockStream& operator=(const SqlBlockStream&) = delete;
+
+    // The next block, waiting until it is cut; false after the last. Rethrows
+    // what the cutting threw, in place of the blocks it did not reach.
+    bool next(SqlBlock& block);
+
+private:
+    bool cut_next(SqlBlock& block);
+    void cut_all();
+
+    const LoweredSearch& table_;
+    SqlBlockCutter cutter_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<SqlBlock> blocks_;
+    bool all_cut_ = false;
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+    std::thread thread_;
+};
+
+}  // namespace vellumark
