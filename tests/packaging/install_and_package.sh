@@ -26,5 +26,6 @@ deb=$(ls "$stage"/package/vellumark_*.deb)
 info=$(dpkg-deb -I "$deb")
 contents=$(dpkg-deb -c "$deb")
 grep -q 'Depends: .*libqt6widgets6' <<< "$info" || { echo "package declares no Qt dependency"; exit 1; }
+grep -q 'Depends: .*libcurl4' <<< "$info" || { echo "package declares no libcurl dependency"; exit 1; }
 grep -q './usr/lib/vellumark/vellumark-cli' <<< "$contents" || { echo "package lacks the command line"; exit 1; }
 echo "installed layout, installed command line and package: ok"
