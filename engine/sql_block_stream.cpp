@@ -4,9 +4,19 @@
 
 namespace vellumark {
 
+namespace {
+
+// Below this a second thread costs more than it saves.
+constexpr std::size_t THREADED_DUMP_SIZE = std::size_t{1} << 20;
+// Blocks cut ahead of the taker wait at most this many, which bounds the
+// memory their row lists hold when building records is the slower side.
+constexpr std::size_t MAX_QUEUED_BLOCKS = 64;
+
+}  // namespace
+
 SqlBlockStream::SqlBlockStream(std::string_view dump, const LoweredSearch& table)
     : table_(table), cutter_(dump, table) {
-    if (std::thread::hardware_concurrency() == 1) {
+    if (dump.size() < THREADED_DUMP_SIZE || std::thread::hardware_concurrency() == 1) {
         return;
     }
     try {
@@ -22,12 +32,13 @@ SqlBlockStream::~SqlBlockStream() {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
         }
+        changed_.notify_all();
         thread_.join();
     }
 }
 
 bool SqlBlockStream::cut_next(SqlBlock& block) {
-    while (cutter_.next(block)) {
+    while (!stopping_ && cutter_.next(block)) {
         if (table_.found_in(block.text)) {
             return true;
         }
@@ -35,16 +46,25 @@ bool SqlBlockStream::cut_next(SqlBlock& block) {
     return false;
 }
 
+// False when the taker has stopped the stream.
+bool SqlBlockStream::queue_block(SqlBlock& block) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return blocks_.size() < MAX_QUEUED_BLOCKS || stopping_; });
+    if (stopping_) {
+        return false;
+    }
+    blocks_.push_back(std::move(block));
+    changed_.notify_all();
+    return true;
+}
+
 void SqlBlockStream::cut_all() {
     try {
         SqlBlock block;
         while (cut_next(block)) {
-            const std::lock_guard lock(mutex_);
-            if (stopping_) {
+            if (!queue_block(block)) {
                 return;
             }
-            blocks_.push_back(std::move(block));
-            changed_.notify_one();
         }
     } catch (...) {
         const std::lock_guard lock(mutex_);
@@ -52,7 +72,7 @@ void SqlBlockStream::cut_all() {
     }
     const std::lock_guard lock(mutex_);
     all_cut_ = true;
-    changed_.notify_one();
+    changed_.notify_all();
 }
 
 bool SqlBlockStream::next(SqlBlock& block) {
@@ -64,6 +84,7 @@ bool SqlBlockStream::next(SqlBlock& block) {
     if (!blocks_.empty()) {
         block = std::move(blocks_.front());
         blocks_.pop_front();
+        changed_.notify_all();
         return true;
     }
     if (failure_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -13,9 +14,10 @@
 namespace vellumark {
 
 // The blocks of a dump whose text holds `table` (in any letter case), in text
-// order, cut on a thread of their own while the taker reads the blocks already
-// cut. Where no second thread can run (one processor, or none can be started)
-// the blocks are cut as they are taken. `dump` and `table` must outlive it.
+// order. A large dump is cut on a thread of its own while the taker reads the
+// blocks already cut; a small one, or any dump where no second thread can run
+// (one processor, or none can be started), is cut as the blocks are taken.
+// `dump` and `table` must outlive the stream.
 class SqlBlockStream {
 public:
     SqlBlockStream(std::string_view dump, const LoweredSearch& table);
@@ -31,6 +33,7 @@ public:
 private:
     bool cut_next(SqlBlock& block);
     void cut_all();
+    bool queue_block(SqlBlock& block);
 
     const LoweredSearch& table_;
     SqlBlockCutter cutter_;
@@ -38,7 +41,7 @@ private:
     std::condition_variable changed_;
     std::deque<SqlBlock> blocks_;
     bool all_cut_ = false;
-    bool stopping_ = false;
+    std::atomic<bool> stopping_ = false;
     std::exception_ptr failure_;
     std::thread thread_;
 };

@@ -74,8 +74,9 @@ std::vector<PostRecord> parse_wordpress_sql(const std::string& path, ConversionH
         std::vector<PostRecord> posts;
         // Records are built from one statement while the next ones are cut.
         // Building them is mostly filling fresh memory, which costs as much as
-        // the cutting. It stays on this thread: glibc backs only the first
-        // thread's heap with the large pages that make that memory cheap.
+        // the cutting. It stays on this thread: with the large-page heap that
+        // the programs ask glibc for, a whole read took twice as long when the
+        // records were built on the second thread, whose heap has small pages.
         SqlBlockStream blocks(dump, posts_table);
         SqlBlock block;
         while (blocks.next(block)) {

@@ -62,9 +62,9 @@ bool is_text_as_it_stands(std::string_view bytes) {
         return is_utf8_without_cr(bytes);
     }
     bool second_as_it_stands = false;
-    std::thread second;
+    std::jthread second;
     try {
-        second = std::thread([&] { second_as_it_stands = is_utf8_without_cr(bytes.substr(half)); });
+        second = std::jthread([&] { second_as_it_stands = is_utf8_without_cr(bytes.substr(half)); });
     } catch (const std::system_error&) {
         return is_utf8_without_cr(bytes);
     }

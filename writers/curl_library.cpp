@@ -13,13 +13,13 @@ namespace {
 
 #ifdef _WIN32
 CurlFunctions linked_functions() {
-    return {curl_global_init, curl_easy_init,    curl_easy_setopt,  curl_easy_perform,
+    return {curl_global_init,  curl_easy_init,    curl_easy_setopt,  curl_easy_perform,
             curl_easy_getinfo, curl_easy_cleanup, curl_easy_strerror};
 }
 #else
 // libcurl and the thirty-odd libraries it needs take longer to load than the
 // rest of the program, and most runs download nothing: it is loaded only when
-// a download starts.
+// a download starts. This is its name on Linux.
 constexpr const char* CURL_LIBRARY = "libcurl.so.4";
 
 template <typename Function>
@@ -38,15 +38,20 @@ CurlFunctions loaded_functions() {
         throw std::runtime_error(std::string("cannot load ") + CURL_LIBRARY + ": " +
                                  (reason != nullptr ? reason : "unknown error"));
     }
-    // The library stays loaded for the rest of the program's life.
+    // Once complete, the library stays loaded for the rest of the program's life.
     CurlFunctions functions{};
-    load_function(library, "curl_global_init", functions.global_init);
-    load_function(library, "curl_easy_init", functions.easy_init);
-    load_function(library, "curl_easy_setopt", functions.easy_setopt);
-    load_function(library, "curl_easy_perform", functions.easy_perform);
-    load_function(library, "curl_easy_getinfo", functions.easy_getinfo);
-    load_function(library, "curl_easy_cleanup", functions.easy_cleanup);
-    load_function(library, "curl_easy_strerror", functions.easy_strerror);
+    try {
+        load_function(library, "curl_global_init", functions.global_init);
+        load_function(library, "curl_easy_init", functions.easy_init);
+        load_function(library, "curl_easy_setopt", functions.easy_setopt);
+        load_function(library, "curl_easy_perform", functions.easy_perform);
+        load_function(library, "curl_easy_getinfo", functions.easy_getinfo);
+        load_function(library, "curl_easy_cleanup", functions.easy_cleanup);
+        load_function(library, "curl_easy_strerror", functions.easy_strerror);
+    } catch (...) {
+        dlclose(library);
+        throw;
+    }
     return functions;
 }
 #endif

@@ -1,9 +1,9 @@
 #include "writers/http_get.hpp"
 
-#include "writers/curl_library.hpp"
-
 #include <memory>
 #include <stdexcept>
+
+#include "writers/curl_library.hpp"
 
 namespace vellumark {
 
@@ -71,8 +71,9 @@ std::size_t collect_status_line(char* data, std::size_t size, std::size_t count,
     return size * count;
 }
 
-void configure(const CurlFunctions& curl, CURL* handle, const std::string& address, std::string_view user_agent,
-               const HttpGetLimits& limits, Transfer& transfer, char* error_buffer) {
+void configure(const CurlFunctions& curl, CURL* handle, const std::string& address,
+               std::string_view user_agent, const HttpGetLimits& limits, Transfer& transfer,
+               char* error_buffer) {
     curl.easy_setopt(handle, CURLOPT_URL, address.c_str());
     curl.easy_setopt(handle, CURLOPT_ERRORBUFFER, error_buffer);
     curl.easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);

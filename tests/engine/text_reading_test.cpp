@@ -55,9 +55,9 @@ TEST(TextFile, DecodesAFileOrKeepsItsBytesAndFailsOnAFolder) {
 }
 
 // A large file is checked in two halves at once; a fault on either side of
-// the middle, or a character across it, must decide as the whole file would.
+// the middle, or across it, must give the text the whole file gives.
 TEST(TextFile, LargeFileIsDecodedExactlyWhenSomeByteNeedsIt) {
-    std::string clean;
+    std::string clean = "x";  // puts a character across the middle
     while (clean.size() < (std::size_t{5} << 20)) {
         clean += "\xe6\x97\xa5\xe6\x9c\xac abc \xf0\x9f\x98\x80\n";
     }
