@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the converter against the machine's floor on generated exports.
-#   bash bench/run.sh [RUNS]      (RUNS: repetitions per figure, median taken; default 5)
+#   bash bench/run.sh [RUNS]      (RUNS: rounds per figure, medians taken; default 5)
 # Builds first (scripts/setup.sh), writes inputs and outputs under bench/out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,29 +12,28 @@ measure=build/vellumark-measure
 out=bench/out
 mkdir -p "$out"
 
-# median_of DIR CMD...: runs CMD $runs times, each into a fresh DIR (removed
-# and synced before the clock starts; "-" for none); prints "seconds peak_kb"
-# (medians; the wall time from start to exit, in tenths of a millisecond where
-# /usr/bin/time gives hundredths of a second).
-median_of() {
-  local fresh=$1 times=() mems=()
+# time_once DIR CMD...: runs CMD once into a fresh DIR (removed and synced
+# before the clock starts; "-" for none); prints "seconds peak_kb" (the wall
+# time from start to exit, in tenths of a millisecond where /usr/bin/time
+# gives hundredths of a second).
+time_once() {
+  local fresh=$1
   shift
-  for _ in $(seq "$runs"); do
-    [ "$fresh" = - ] || rm -rf "$fresh"
-    sync  # earlier runs' writes must not be flushed inside this one's time
-    rm -f "$out/time.txt"
-    "$measure" "$out/time.txt" "$@" || true
-    read -r t m < "$out/time.txt" || { echo "could not time: $*" >&2; exit 1; }
-    times+=("$t"); mems+=("$m")
-  done
-  local t m
-  t=$(printf '%s\n' "${times[@]}" | sort -g | sed -n "$(( (runs + 1) / 2 ))p")
-  m=$(printf '%s\n' "${mems[@]}" | sort -g | sed -n "$(( (runs + 1) / 2 ))p")
-  echo "$t $m"
+  [ "$fresh" = - ] || rm -rf "$fresh"
+  sync  # earlier runs' writes must not be flushed inside this one's time
+  rm -f "$out/time.txt"
+  "$measure" "$out/time.txt" "$@" || true
+  cat "$out/time.txt" 2>/dev/null || { echo "could not time: $*" >&2; exit 1; }
 }
 
+median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) b = 0.001; printf "%.2f", a / b }'; }
+sum() { awk 'BEGIN { s = 0; for (i = 1; i < ARGC; i++) s += ARGV[i]; print s }' "$@"; }
 
+# Each figure runs its commands once per round, back to back, and takes its
+# ratio within the round; the medians over the rounds are printed. This
+# machine has slow spells of several seconds, which then weigh on both sides
+# of a ratio instead of on one.
 bench_wxr() {
   local items=$1 xml="$out/export-$1.xml"
   [ -f "$xml" ] || python3 bench/generate_exports.py wxr "$items" "$xml"
@@ -47,20 +46,28 @@ bench_wxr() {
   (cd "$out/conv-$items" && find . -type f -printf '%P %s\n') > "$out/sizes-$items.txt"
   local files; files=$(wc -l < "$out/sizes-$items.txt")
 
-  read -r cat_s _ < <(median_of - cat "$xml")
-  read -r parse_s _ < <(median_of - "$floor" parse "$xml")
-  read -r write_s _ < <(median_of "$out/floor-$items" "$floor" write "$out/sizes-$items.txt" "$out/floor-$items")
-  local floor_s; floor_s=$(awk -v a="$cat_s" -v b="$parse_s" -v c="$write_s" 'BEGIN { print a + b + c }')
-  read -r all_s all_kb < <(median_of "$out/conv-$items" "$cli" --xml-path "$xml" --output-path "$out/conv-$items" \
-      --set export_markdown=on --set export_json=on)
-  read -r md_s md_kb < <(median_of "$out/md-$items" "$cli" --xml-path "$xml" --output-path "$out/md-$items" \
-      --set export_html=off --set export_markdown=on)
+  local cats=() parses=() writes=() floors=() alls=() all_kbs=() mds=() md_kbs=() all_ratios=() md_ratios=()
+  local c p w f a akb m mkb
+  for _ in $(seq "$runs"); do
+    read -r c _ < <(time_once - cat "$xml")
+    read -r p _ < <(time_once - "$floor" parse "$xml")
+    read -r w _ < <(time_once "$out/floor-$items" "$floor" write "$out/sizes-$items.txt" "$out/floor-$items")
+    read -r a akb < <(time_once "$out/conv-$items" "$cli" --xml-path "$xml" --output-path "$out/conv-$items" \
+        --set export_markdown=on --set export_json=on)
+    read -r m mkb < <(time_once "$out/md-$items" "$cli" --xml-path "$xml" --output-path "$out/md-$items" \
+        --set export_html=off --set export_markdown=on)
+    f=$(sum "$c" "$p" "$w")
+    cats+=("$c"); parses+=("$p"); writes+=("$w"); floors+=("$f")
+    alls+=("$a"); all_kbs+=("$akb"); mds+=("$m"); md_kbs+=("$mkb")
+    all_ratios+=("$(ratio "$a" "$f")"); md_ratios+=("$(ratio "$m" "$f")")
+  done
   local limit_kb; limit_kb=$(awk -v b="$(stat -c %s "$xml")" 'BEGIN { printf "%d", 1.5 * b / 1024 + 65536 }')
+  local all_kb md_kb; all_kb=$(median "${all_kbs[@]}"); md_kb=$(median "${md_kbs[@]}")
 
   echo "WXR $items items ($size_mb MB, $files files written)"
-  echo "  floor: cat ${cat_s}s + expat ${parse_s}s + write files ${write_s}s = ${floor_s}s"
-  echo "  all formats + index: ${all_s}s ($(ratio "$all_s" "$floor_s") x floor, target <= 2), peak $((all_kb / 1024)) MB (limit $((limit_kb / 1024)) MB)"
-  echo "  Markdown only:       ${md_s}s ($(ratio "$md_s" "$floor_s") x floor), peak $((md_kb / 1024)) MB"
+  echo "  floor: cat $(median "${cats[@]}")s + expat $(median "${parses[@]}")s + write files $(median "${writes[@]}")s = $(median "${floors[@]}")s"
+  echo "  all formats + index: $(median "${alls[@]}")s ($(median "${all_ratios[@]}") x floor, target <= 2), peak $((all_kb / 1024)) MB (limit $((limit_kb / 1024)) MB)"
+  echo "  Markdown only:       $(median "${mds[@]}")s ($(median "${md_ratios[@]}") x floor), peak $((md_kb / 1024)) MB"
 }
 
 bench_sql() {
@@ -68,21 +75,30 @@ bench_sql() {
   [ -f "$sql" ] || python3 bench/generate_exports.py sql "$posts" "$sql"
   cat "$sql" > /dev/null
   local size_mb; size_mb=$(awk -v b="$(stat -c %s "$sql")" 'BEGIN { printf "%.1f", b / 1048576 }')
-  read -r cat_s _ < <(median_of - cat "$sql")
-  # With every type filtered out the run stops after reading: this times the reader.
-  read -r read_s read_kb < <(median_of - "$cli" --sql-path "$sql" --output-path "$out/sql-$posts" \
-      --set include_posts=off --set include_pages=off)
+  local cats=() reads=() read_kbs=() ratios=() c r rkb
+  for _ in $(seq "$runs"); do
+    read -r c _ < <(time_once - cat "$sql")
+    # With every type filtered out the run stops after reading: this times the reader.
+    read -r r rkb < <(time_once - "$cli" --sql-path "$sql" --output-path "$out/sql-$posts" \
+        --set include_posts=off --set include_pages=off)
+    cats+=("$c"); reads+=("$r"); read_kbs+=("$rkb"); ratios+=("$(ratio "$r" "$c")")
+  done
+  local read_kb; read_kb=$(median "${read_kbs[@]}")
   echo "SQL $posts posts ($size_mb MB)"
-  echo "  read: ${read_s}s ($(ratio "$read_s" "$cat_s") x cat ${cat_s}s, target <= 10), peak $((read_kb / 1024)) MB"
+  echo "  read: $(median "${reads[@]}")s ($(median "${ratios[@]}") x cat $(median "${cats[@]}")s, target <= 10), peak $((read_kb / 1024)) MB"
 }
 
 bench_window() {
   local items=$1 xml="$out/export-$1.xml"
   [ -f "$xml" ] || python3 bench/generate_exports.py wxr "$items" "$xml"
-  read -r cli_s _ < <(median_of "$out/cli-$items" "$cli" --xml-path "$xml" --output-path "$out/cli-$items" \
-      --set export_markdown=on --set export_json=on)
-  read -r window_s _ < <(median_of "$out/win-$items" env QT_QPA_PLATFORM=offscreen build/vellumark-window-run "$xml" "$out/win-$items")
-  echo "Window $items items: ${window_s}s through the window, ${cli_s}s through the core alone ($(ratio "$window_s" "$cli_s") x, target <= 1.30)"
+  local clis=() windows=() ratios=() c w
+  for _ in $(seq "$runs"); do
+    read -r c _ < <(time_once "$out/cli-$items" "$cli" --xml-path "$xml" --output-path "$out/cli-$items" \
+        --set export_markdown=on --set export_json=on)
+    read -r w _ < <(time_once "$out/win-$items" env QT_QPA_PLATFORM=offscreen build/vellumark-window-run "$xml" "$out/win-$items")
+    clis+=("$c"); windows+=("$w"); ratios+=("$(ratio "$w" "$c")")
+  done
+  echo "Window $items items: $(median "${windows[@]}")s through the window, $(median "${clis[@]}")s through the core alone ($(median "${ratios[@]}") x, target <= 1.30)"
 }
 
 for items in ${BENCH_WXR_SIZES-10000 50000}; do bench_wxr "$items"; done
