@@ -19,15 +19,17 @@ bool survives_decoding(std::string_view bytes) {
 
 }  // namespace
 
-// Both ways of checking UTF-8 agree with decoding on any bytes.
+// Every way of checking UTF-8 agrees with decoding on any bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const bool expected = survives_decoding(bytes);
     if (vellumark::text::is_valid_utf8_by_automaton(bytes) != expected) {
         std::abort();
     }
-#if VELLUMARK_UTF8_SSSE3
-    if (vellumark::text::can_check_utf8_by_blocks() && vellumark::text::is_valid_utf8_by_blocks(bytes) != expected) {
+#if VELLUMARK_UTF8_BLOCKS
+    using namespace vellumark::text;
+    if ((can_check_utf8_by_ssse3() && is_valid_utf8_by_ssse3(bytes) != expected) ||
+        (can_check_utf8_by_avx2() && is_valid_utf8_by_avx2(bytes) != expected)) {
         std::abort();
     }
 #endif

@@ -18,7 +18,9 @@ TEST(Text, CountsAndCutsByCodePoint) {
     EXPECT_EQ(prefix("ab", 8), "ab");
     EXPECT_EQ(prefix("éa", 1), "é");
     // A stray byte counts as one character and is never split further.
-    EXPECT_EQ(length("a\xff" "b"), 3u);
+    EXPECT_EQ(length("a\xff"
+                     "b"),
+              3u);
     EXPECT_EQ(prefix("\xe6\x97", 1), "\xe6");
 }
 
@@ -65,7 +67,7 @@ TEST(Text, ReplacesEveryOccurrenceOnce) {
         const char* replaced;
     } cases[] = {
         {"a</head>b</head>", "</head>", "X</head>", "aX</head>bX</head>"},  // the replacement is not searched
-        {"aaa", "aa", "b", "ba"},                                             // left to right, no overlaps
+        {"aaa", "aa", "b", "ba"},                                           // left to right, no overlaps
         {"none here", "x", "y", "none here"},
         {"keep", "", "y", "keep"},
         {"http://a/1.png http://a/1.png", "http://a/1.png", "images/1.png", "images/1.png images/1.png"},
@@ -98,20 +100,23 @@ void expect_checks_agree(std::string_view text) {
     const bool expected = survives_decoding(text);
     ASSERT_EQ(is_valid_utf8(text), expected) << testing::PrintToString(std::string(text));
     ASSERT_EQ(is_valid_utf8_by_automaton(text), expected) << testing::PrintToString(std::string(text));
-#if VELLUMARK_UTF8_SSSE3
-    if (can_check_utf8_by_blocks()) {
-        ASSERT_EQ(is_valid_utf8_by_blocks(text), expected) << testing::PrintToString(std::string(text));
+#if VELLUMARK_UTF8_BLOCKS
+    if (can_check_utf8_by_ssse3()) {
+        ASSERT_EQ(is_valid_utf8_by_ssse3(text), expected) << testing::PrintToString(std::string(text));
+    }
+    if (can_check_utf8_by_avx2()) {
+        ASSERT_EQ(is_valid_utf8_by_avx2(text), expected) << testing::PrintToString(std::string(text));
     }
 #endif
 }
 
 // Every sequence of up to three bytes that starts above 0x7F, and four-byte
-// ones with each kind of third and fourth byte, at places around the 16-byte
-// blocks that the checks work in.
+// ones with each kind of third and fourth byte, at places around the 16- and
+// 32-byte blocks that the checks work in.
 TEST(Text, ChecksUtf8LikeDecoding) {
-    const std::string padding(20, 'a');
+    const std::string padding(40, 'a');
     const auto check = [&](std::string_view sequence) {
-        for (const std::size_t offset : {0, 14, 15, 16}) {
+        for (const std::size_t offset : {0, 14, 15, 16, 30, 31, 32, 33}) {
             expect_checks_agree(padding.substr(0, offset) + std::string(sequence) + padding);
             expect_checks_agree(padding.substr(0, offset) + std::string(sequence));
         }
@@ -119,7 +124,8 @@ TEST(Text, ChecksUtf8LikeDecoding) {
         std::string first;
         append_utf8(first, decode_next(sequence, end));
         const std::size_t expected = first == sequence.substr(0, end) ? end : 0;
-        ASSERT_EQ(valid_sequence_length(sequence, 0), expected) << testing::PrintToString(std::string(sequence));
+        ASSERT_EQ(valid_sequence_length(sequence, 0), expected)
+            << testing::PrintToString(std::string(sequence));
     };
     for (int lead = 0x80; lead <= 0xFF; ++lead) {
         const char alone = static_cast<char>(lead);
@@ -142,7 +148,8 @@ TEST(Text, ChecksUtf8LikeDecoding) {
 // Texts of mixed characters across many blocks, some with one byte changed:
 // what a block leaves unfinished must carry into the next.
 TEST(Text, ChecksLongMixedTextsLikeDecoding) {
-    const std::string_view pieces[] = {"a", " ", "é", "ß", "日", "本", "🎉", "\xef\xbf\xbd", "\xf4\x8f\xbf\xbf"};
+    const std::string_view pieces[] = {
+        "a", " ", "é", "ß", "日", "本", "🎉", "\xef\xbf\xbd", "\xf4\x8f\xbf\xbf"};
     std::mt19937 random(7);
     for (int round = 0; round < 20000; ++round) {
         std::string text;
