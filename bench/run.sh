@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
+[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "RUNS must be a whole number above 0" >&2; exit 2; }
 bash scripts/setup.sh >/dev/null
 cli=build/vellumark-cli
 floor=build/vellumark-floor
@@ -23,7 +24,10 @@ time_once() {
   sync  # earlier runs' writes must not be flushed inside this one's time
   rm -f "$out/time.txt"
   "$measure" "$out/time.txt" "$@" || true
-  cat "$out/time.txt" 2>/dev/null || { echo "could not time: $*" >&2; exit 1; }
+  # A missing time prints nothing, and the caller's read then stops the script.
+  local t m
+  read -r t m < "$out/time.txt" 2>/dev/null || { echo "could not time: $*" >&2; exit 1; }
+  echo "$t $m"
 }
 
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }

@@ -7,9 +7,9 @@
 // set. Only callable where the processor has it. These files take plain
 // pointers so that they instantiate no library template that other files
 // share: a copy compiled for AVX2 must never be the one a CPU without it runs.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define VELLUMARK_UTF8_BLOCKS 1
-#else
+// The build sets VELLUMARK_UTF8_BLOCKS where it compiles the two files for
+// their instruction sets.
+#ifndef VELLUMARK_UTF8_BLOCKS
 #define VELLUMARK_UTF8_BLOCKS 0
 #endif
 

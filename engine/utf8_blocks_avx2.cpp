@@ -2,6 +2,9 @@
 #include "engine/utf8_blocks.hpp"
 
 #if VELLUMARK_UTF8_BLOCKS
+#ifndef __AVX2__
+#error "this file must be compiled for its instruction set"
+#endif
 #include <immintrin.h>
 
 #include <cstdint>

@@ -76,7 +76,7 @@ constexpr unsigned next_state(unsigned state, unsigned byte) {
 
 constexpr std::array<std::uint64_t, 256> UTF8_STEPS = [] {
     std::array<std::uint64_t, 256> rows{};
-    constexpr unsigned STATES[] = {COMPLETE, ILL_FORMED, ONE_MORE, TWO_MORE, THREE_MORE,
+    constexpr unsigned STATES[] = {COMPLETE, ILL_FORMED, ONE_MORE,  TWO_MORE, THREE_MORE,
                                    AFTER_E0, AFTER_ED,   AFTER_F0, AFTER_F4};
     for (unsigned byte = 0; byte < 256; ++byte) {
         for (const unsigned state : STATES) {

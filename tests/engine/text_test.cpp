@@ -18,9 +18,7 @@ TEST(Text, CountsAndCutsByCodePoint) {
     EXPECT_EQ(prefix("ab", 8), "ab");
     EXPECT_EQ(prefix("éa", 1), "é");
     // A stray byte counts as one character and is never split further.
-    EXPECT_EQ(length("a\xff"
-                     "b"),
-              3u);
+    EXPECT_EQ(length("a\xff" "b"), 3u);
     EXPECT_EQ(prefix("\xe6\x97", 1), "\xe6");
 }
 
@@ -67,7 +65,7 @@ TEST(Text, ReplacesEveryOccurrenceOnce) {
         const char* replaced;
     } cases[] = {
         {"a</head>b</head>", "</head>", "X</head>", "aX</head>bX</head>"},  // the replacement is not searched
-        {"aaa", "aa", "b", "ba"},                                           // left to right, no overlaps
+        {"aaa", "aa", "b", "ba"},                                             // left to right, no overlaps
         {"none here", "x", "y", "none here"},
         {"keep", "", "y", "keep"},
         {"http://a/1.png http://a/1.png", "http://a/1.png", "images/1.png", "images/1.png images/1.png"},
