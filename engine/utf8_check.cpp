@@ -32,45 +32,45 @@ constexpr unsigned STATE_BITS = 63;
 constexpr unsigned next_state(unsigned state, unsigned byte) {
     const bool continues = byte >= 0x80 && byte <= 0xBF;
     switch (state) {
-        case COMPLETE:
-            if (byte < 0x80) {
-                return COMPLETE;
-            }
-            if (byte >= 0xC2 && byte <= 0xDF) {
-                return ONE_MORE;
-            }
-            if (byte == 0xE0) {
-                return AFTER_E0;
-            }
-            if (byte == 0xED) {
-                return AFTER_ED;
-            }
-            if (byte >= 0xE1 && byte <= 0xEF) {
-                return TWO_MORE;
-            }
-            if (byte == 0xF0) {
-                return AFTER_F0;
-            }
-            if (byte == 0xF4) {
-                return AFTER_F4;
-            }
-            return byte >= 0xF1 && byte <= 0xF3 ? THREE_MORE : ILL_FORMED;
-        case ONE_MORE:
-            return continues ? COMPLETE : ILL_FORMED;
-        case TWO_MORE:
-            return continues ? ONE_MORE : ILL_FORMED;
-        case THREE_MORE:
-            return continues ? TWO_MORE : ILL_FORMED;
-        case AFTER_E0:
-            return byte >= 0xA0 && byte <= 0xBF ? ONE_MORE : ILL_FORMED;
-        case AFTER_ED:
-            return byte >= 0x80 && byte <= 0x9F ? ONE_MORE : ILL_FORMED;
-        case AFTER_F0:
-            return byte >= 0x90 && byte <= 0xBF ? TWO_MORE : ILL_FORMED;
-        case AFTER_F4:
-            return byte >= 0x80 && byte <= 0x8F ? TWO_MORE : ILL_FORMED;
-        default:
-            return ILL_FORMED;
+    case COMPLETE:
+        if (byte < 0x80) {
+            return COMPLETE;
+        }
+        if (byte >= 0xC2 && byte <= 0xDF) {
+            return ONE_MORE;
+        }
+        if (byte == 0xE0) {
+            return AFTER_E0;
+        }
+        if (byte == 0xED) {
+            return AFTER_ED;
+        }
+        if (byte >= 0xE1 && byte <= 0xEF) {
+            return TWO_MORE;
+        }
+        if (byte == 0xF0) {
+            return AFTER_F0;
+        }
+        if (byte == 0xF4) {
+            return AFTER_F4;
+        }
+        return byte >= 0xF1 && byte <= 0xF3 ? THREE_MORE : ILL_FORMED;
+    case ONE_MORE:
+        return continues ? COMPLETE : ILL_FORMED;
+    case TWO_MORE:
+        return continues ? ONE_MORE : ILL_FORMED;
+    case THREE_MORE:
+        return continues ? TWO_MORE : ILL_FORMED;
+    case AFTER_E0:
+        return byte >= 0xA0 && byte <= 0xBF ? ONE_MORE : ILL_FORMED;
+    case AFTER_ED:
+        return byte >= 0x80 && byte <= 0x9F ? ONE_MORE : ILL_FORMED;
+    case AFTER_F0:
+        return byte >= 0x90 && byte <= 0xBF ? TWO_MORE : ILL_FORMED;
+    case AFTER_F4:
+        return byte >= 0x80 && byte <= 0x8F ? TWO_MORE : ILL_FORMED;
+    default:
+        return ILL_FORMED;
     }
 }
 

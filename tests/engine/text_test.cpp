@@ -122,8 +122,7 @@ TEST(Text, ChecksUtf8LikeDecoding) {
         std::string first;
         append_utf8(first, decode_next(sequence, end));
         const std::size_t expected = first == sequence.substr(0, end) ? end : 0;
-        ASSERT_EQ(valid_sequence_length(sequence, 0), expected)
-            << testing::PrintToString(std::string(sequence));
+        ASSERT_EQ(valid_sequence_length(sequence, 0), expected) << testing::PrintToString(std::string(sequence));
     };
     for (int lead = 0x80; lead <= 0xFF; ++lead) {
         const char alone = static_cast<char>(lead);
@@ -146,8 +145,7 @@ TEST(Text, ChecksUtf8LikeDecoding) {
 // Texts of mixed characters across many blocks, some with one byte changed:
 // what a block leaves unfinished must carry into the next.
 TEST(Text, ChecksLongMixedTextsLikeDecoding) {
-    const std::string_view pieces[] = {
-        "a", " ", "é", "ß", "日", "本", "🎉", "\xef\xbf\xbd", "\xf4\x8f\xbf\xbf"};
+    const std::string_view pieces[] = {"a", " ", "é", "ß", "日", "本", "🎉", "\xef\xbf\xbd", "\xf4\x8f\xbf\xbf"};
     std::mt19937 random(7);
     for (int round = 0; round < 20000; ++round) {
         std::string text;
