@@ -1,6 +1,6 @@
 #include "engine/sql_block_stream.hpp"
 
-#include <system_error>
+#include "engine/helper_thread.hpp"
 
 namespace vellumark {
 
@@ -16,25 +16,19 @@ constexpr std::size_t MAX_QUEUED_BLOCKS = 64;
 
 SqlBlockStream::SqlBlockStream(std::string_view dump, const LoweredSearch& table)
     : table_(table), cutter_(dump, table) {
-    if (dump.size() < THREADED_DUMP_SIZE || std::thread::hardware_concurrency() == 1) {
-        return;
-    }
-    try {
-        thread_ = std::thread([this] { cut_all(); });
-    } catch (const std::system_error&) {
-        // Cut as the blocks are taken.
+    // Where no thread starts, the blocks are cut as they are taken.
+    if (dump.size() >= THREADED_DUMP_SIZE) {
+        thread_ = start_helper_thread([this] { cut_all(); });
     }
 }
 
 SqlBlockStream::~SqlBlockStream() {
-    if (thread_.joinable()) {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        thread_.join();
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
     }
+    changed_.notify_all();
+    // The thread, declared last, is destroyed first: it joins before anything it uses goes.
 }
 
 bool SqlBlockStream::cut_next(SqlBlock& block) {

@@ -43,7 +43,7 @@ private:
     bool all_cut_ = false;
     std::atomic<bool> stopping_ = false;
     std::exception_ptr failure_;
-    std::thread thread_;
+    std::jthread thread_;
 };
 
 }  // namespace vellumark

@@ -1,10 +1,9 @@
 #include "engine/text_reading.hpp"
 
 #include <cstring>
-#include <system_error>
-#include <thread>
 
 #include "engine/byte_scan.hpp"
+#include "engine/helper_thread.hpp"
 #include "engine/text.hpp"
 
 namespace vellumark {
@@ -55,17 +54,14 @@ std::size_t halving_point(std::string_view bytes) {
 // which on some virtual machines costs more than the scan itself; two threads
 // share that cost on a large file.
 bool is_text_as_it_stands(std::string_view bytes) {
-    const std::size_t half = bytes.size() < HALVED_CHECK_SIZE || std::thread::hardware_concurrency() == 1
-                                 ? std::string_view::npos
-                                 : halving_point(bytes);
+    const std::size_t half = bytes.size() < HALVED_CHECK_SIZE ? std::string_view::npos : halving_point(bytes);
     if (half == std::string_view::npos) {
         return is_utf8_without_cr(bytes);
     }
     bool second_as_it_stands = false;
-    std::jthread second;
-    try {
-        second = std::jthread([&] { second_as_it_stands = is_utf8_without_cr(bytes.substr(half)); });
-    } catch (const std::system_error&) {
+    std::jthread second =
+        start_helper_thread([&] { second_as_it_stands = is_utf8_without_cr(bytes.substr(half)); });
+    if (!second.joinable()) {
         return is_utf8_without_cr(bytes);
     }
     const bool first_as_it_stands = is_utf8_without_cr(bytes.substr(0, half));
