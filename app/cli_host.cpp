@@ -19,11 +19,15 @@ bool is_terminal(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
 }  // namespace
 
 std::string grouped_number(std::size_t value) {
-    std::string digits = std::to_string(value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ",");
+    const std::string digits = std::to_string(value);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[i];
     }
-    return digits;
+    return grouped;
 }
 
 std::string progress_text(std::size_t done, std::size_t total, double seconds) {

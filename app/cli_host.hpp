@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/console_host.hpp"
+#include "app/console_host.hpp"
 
 namespace vellumark {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "app/cli_host.hpp"
-#include "app/huge_page_heap.hpp"
-#include "engine/conversion_options.hpp"
-#include "engine/conversion_run.hpp"
+#include "base/version.hpp"
+#include "conversion/conversion_run.hpp"
+#include "model/conversion_options.hpp"
 
 namespace {
 
@@ -69,7 +69,8 @@ void print_help() {
                 values += (values.empty() ? "\"" : ", \"") + std::string(choice) + "\"";
             }
         }
-        std::cout << "  " << setting.name << "  (default " << default_text(setting) << "; " << values << ")\n";
+        std::cout << "  " << setting.name << "  (default " << default_text(setting) << "; " << values
+                  << ")\n";
     }
     std::cout << "\nExit status: 0 success, 1 error, 2 usage error, 3 nothing to convert.\n";
 }
@@ -115,7 +116,6 @@ std::optional<std::string> apply_setting(ConversionOptions& options, std::string
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    vellumark::restart_with_huge_page_heap(argv);
     ConversionOptions options;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
@@ -125,14 +125,15 @@ int main(int argc, char* argv[]) {
             return EXIT_SUCCESS_BOX;
         }
         if (arg == "--version") {
-            std::cout << "Vellumark 1.0\n";
+            std::cout << "Vellumark " << vellumark::VERSION << "\n";
             return EXIT_SUCCESS_BOX;
         }
         if (arg == "--quiet") {
             quiet = true;
             continue;
         }
-        const bool takes_value = arg == "--xml-path" || arg == "--sql-path" || arg == "--output-path" || arg == "--set";
+        const bool takes_value =
+            arg == "--xml-path" || arg == "--sql-path" || arg == "--output-path" || arg == "--set";
         if (!takes_value) {
             return usage_error("unknown option '" + std::string(arg) + "'");
         }
@@ -156,8 +157,11 @@ int main(int argc, char* argv[]) {
     vellumark::convert(options, host);
     std::fflush(stdout);
     switch (host.ending()) {
-        case vellumark::ConsoleHost::Ending::INFO: return EXIT_SUCCESS_BOX;
-        case vellumark::ConsoleHost::Ending::WARNING: return EXIT_WARNING_BOX;
-        default: return EXIT_ERROR_BOX;
+        case vellumark::ConsoleHost::Ending::INFO:
+            return EXIT_SUCCESS_BOX;
+        case vellumark::ConsoleHost::Ending::WARNING:
+            return EXIT_WARNING_BOX;
+        default:
+            return EXIT_ERROR_BOX;
     }
 }

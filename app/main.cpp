@@ -3,7 +3,6 @@
 #include <iostream>
 #include <string>
 
-#include "app/huge_page_heap.hpp"
 #include "ui/converter_app.hpp"
 #include "ui/guarded_application.hpp"
 
@@ -22,7 +21,6 @@ int run_window(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    vellumark::restart_with_huge_page_heap(argv);
     try {
         return run_window(argc, argv);
     } catch (const std::exception& failure) {

@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
     }
     // The command's own exit status does not matter: a run that ends with a
     // warning is timed like any other.
-    std::ofstream(argv[1]) << std::fixed << std::setprecision(4) << elapsed.count() << ' ' << usage.ru_maxrss << '\n';
+    std::ofstream(argv[1]) << std::fixed << std::setprecision(4) << elapsed.count() << ' ' << usage.ru_maxrss
+                           << '\n';
     return 0;
 }

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Measures the converter against the machine's floor on generated exports.
 #   bash bench/run.sh [RUNS]      (RUNS: rounds per figure, medians taken; default 5)
-# Builds first (scripts/setup.sh), writes inputs and outputs under bench/out/.
+# Builds first (scripts/setup.sh, then the benchmark's helpers into
+# build-bench/), writes inputs and outputs under bench/out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "RUNS must be a whole number above 0" >&2; exit 2; }
 bash scripts/setup.sh >/dev/null
-cli=build/vellumark-cli
-floor=build/vellumark-floor
-measure=build/vellumark-measure
+[ -f build-bench/build.ninja ] || cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DVELLUMARK_BENCH=ON -DVELLUMARK_BUILD_TESTS=OFF >/dev/null
+cmake --build build-bench >/dev/null
+cli=build-bench/vellumark-cli
+floor=build-bench/vellumark-floor
+measure=build-bench/vellumark-measure
 out=bench/out
 mkdir -p "$out"
 
@@ -79,17 +83,31 @@ bench_sql() {
   [ -f "$sql" ] || python3 bench/generate_exports.py sql "$posts" "$sql"
   cat "$sql" > /dev/null
   local size_mb; size_mb=$(awk -v b="$(stat -c %s "$sql")" 'BEGIN { printf "%.1f", b / 1048576 }')
-  local cats=() reads=() read_kbs=() ratios=() c r rkb
+  rm -rf "$out/sqlconv-$posts"
+  "$cli" --sql-path "$sql" --output-path "$out/sqlconv-$posts" --set export_markdown=on --set export_json=on \
+    >/dev/null || true
+  (cd "$out/sqlconv-$posts" && find . -type f -printf '%P %s\n') > "$out/sqlsizes-$posts.txt"
+  local cats=() reads=() read_kbs=() ratios=() writes=() floors=() alls=() all_kbs=() all_ratios=()
+  local c r rkb w f a akb
   for _ in $(seq "$runs"); do
     read -r c _ < <(time_once - cat "$sql")
     # With every type filtered out the run stops after reading: this times the reader.
     read -r r rkb < <(time_once - "$cli" --sql-path "$sql" --output-path "$out/sql-$posts" \
         --set include_posts=off --set include_pages=off)
+    read -r w _ < <(time_once "$out/sqlfloor-$posts" "$floor" write "$out/sqlsizes-$posts.txt" "$out/sqlfloor-$posts")
+    read -r a akb < <(time_once "$out/sqlconv-$posts" "$cli" --sql-path "$sql" --output-path "$out/sqlconv-$posts" \
+        --set export_markdown=on --set export_json=on)
+    f=$(sum "$c" "$w")
     cats+=("$c"); reads+=("$r"); read_kbs+=("$rkb"); ratios+=("$(ratio "$r" "$c")")
+    writes+=("$w"); floors+=("$f"); alls+=("$a"); all_kbs+=("$akb"); all_ratios+=("$(ratio "$a" "$f")")
   done
-  local read_kb; read_kb=$(median "${read_kbs[@]}")
-  echo "SQL $posts posts ($size_mb MB)"
+  local read_kb all_kb limit_kb
+  read_kb=$(median "${read_kbs[@]}"); all_kb=$(median "${all_kbs[@]}")
+  limit_kb=$(awk -v b="$(stat -c %s "$sql")" 'BEGIN { printf "%d", 1.5 * b / 1024 + 65536 }')
+  echo "SQL $posts posts ($size_mb MB, $(wc -l < "$out/sqlsizes-$posts.txt") files written)"
   echo "  read: $(median "${reads[@]}")s ($(median "${ratios[@]}") x cat $(median "${cats[@]}")s, target <= 10), peak $((read_kb / 1024)) MB"
+  echo "  floor: cat $(median "${cats[@]}")s + write files $(median "${writes[@]}")s = $(median "${floors[@]}")s"
+  echo "  all formats + index: $(median "${alls[@]}")s ($(median "${all_ratios[@]}") x floor, target <= 2), peak $((all_kb / 1024)) MB (limit $((limit_kb / 1024)) MB)"
 }
 
 bench_window() {
@@ -99,7 +117,7 @@ bench_window() {
   for _ in $(seq "$runs"); do
     read -r c _ < <(time_once "$out/cli-$items" "$cli" --xml-path "$xml" --output-path "$out/cli-$items" \
         --set export_markdown=on --set export_json=on)
-    read -r w _ < <(time_once "$out/win-$items" env QT_QPA_PLATFORM=offscreen build/vellumark-window-run "$xml" "$out/win-$items")
+    read -r w _ < <(time_once "$out/win-$items" env QT_QPA_PLATFORM=offscreen build-bench/vellumark-window-run "$xml" "$out/win-$items")
     clis+=("$c"); windows+=("$w"); ratios+=("$(ratio "$w" "$c")")
   done
   echo "Window $items items: $(median "${windows[@]}")s through the window, $(median "${clis[@]}")s through the core alone ($(median "${ratios[@]}") x, target <= 1.30)"

@@ -7,10 +7,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
-
 #include <iostream>
 
-#include "app/huge_page_heap.hpp"
 #include "ui/converter_app.hpp"
 #include "ui/message_seam.hpp"
 
@@ -31,7 +29,6 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    vellumark::restart_with_huge_page_heap(argv);
     if (argc != 3) {
         std::cerr << "usage: vellumark-window-run EXPORT.xml OUTPUT_DIR\n";
         return 2;

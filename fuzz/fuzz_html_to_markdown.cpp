@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/text.hpp"
+#include "base/text.hpp"
 #include "writers/markdown.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

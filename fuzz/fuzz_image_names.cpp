@@ -2,11 +2,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/text.hpp"
+#include "base/text.hpp"
 #include "writers/image_names.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string address = "https://example.com/" + std::string(reinterpret_cast<const char*>(data), size);
+    const std::string address =
+        "https://example.com/" + std::string(reinterpret_cast<const char*>(data), size);
     if (!vellumark::text::is_valid_utf8(address)) {
         return 0;
     }

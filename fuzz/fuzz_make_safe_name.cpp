@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/text.hpp"
+#include "base/text.hpp"
 #include "writers/naming.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 #include <cstdint>
 
-#include "engine/sql_reader.hpp"
 #include "fuzz/fuzz_support.hpp"
+#include "readers/sql_reader.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vellumark::fuzzing::QuietHost host;

@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/sql_values.hpp"
+#include "readers/sql_values.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vellumark::parse_sql_values(std::string(reinterpret_cast<const char*>(data), size));

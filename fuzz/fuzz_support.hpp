@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/conversion_host.hpp"
+#include "model/conversion_host.hpp"
 
 namespace vellumark::fuzzing {
 

@@ -1,7 +1,7 @@
 #include <cstdint>
 
-#include "engine/wxr_reader.hpp"
 #include "fuzz/fuzz_support.hpp"
+#include "readers/wxr_reader.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vellumark::fuzzing::QuietHost host;

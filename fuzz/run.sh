@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELLUMARK_BUILD_UI=OFF -DVELLUMARK_BUILD_TESTS=OFF -DVELLUMARK_BUILD_FUZZ=ON >/dev/null
+  -DVELLUMARK_BUILD_UI=OFF -DVELLUMARK_BUILD_TESTS=OFF -DVELLUMARK_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 
 targets=("$@")

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(g++ cmake ninja-build pkg-config git
           qt6-base-dev libexpat1-dev libpcre2-dev libcurl4-openssl-dev libssl-dev
           libxxhash-dev libgtest-dev ca-certificates openssl python3 xvfb xauth
-          dpkg-dev file)
+          dpkg-dev file clang-format)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
@@ -21,7 +21,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+# CI builds with warnings as errors; a developer's build only shows them.
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLUMARK_WERROR=$werror >/dev/null
 fi
 cmake --build build -j "$(nproc)"

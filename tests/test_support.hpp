@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/conversion_host.hpp"
-#include "engine/post_record.hpp"
+#include "model/conversion_host.hpp"
+#include "model/post_record.hpp"
 
 namespace vellumark::testing {
 

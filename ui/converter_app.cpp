@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "engine/conversion_run.hpp"
-#include "engine/text.hpp"
+#include "base/text.hpp"
+#include "conversion/conversion_run.hpp"
 #include "ui/about_window.hpp"
 #include "ui/message_seam.hpp"
 #include "ui/navigation.hpp"

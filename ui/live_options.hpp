@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/conversion_options.hpp"
+#include "model/conversion_options.hpp"
 
 namespace vellumark {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/conversion_options.hpp"
+#include "model/conversion_options.hpp"
 #include "ui/shown_text.hpp"
 
 namespace vellumark {

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "base/version.hpp"
+
 namespace vellumark {
 
 QString user_guide_text() {
@@ -44,7 +46,7 @@ QString version_text() {
     return QStringList{
         "Vellumark",
         "",
-        "Version: 1.0",
+        QString("Version: %1").arg(VERSION),
         "Release Date: 2025",
         "",
         "System Requirements:",
@@ -60,7 +62,7 @@ QString version_text() {
 
 QString about_text() {
     return QStringList{
-        "Version: 1.0",
+        QString("Version: %1").arg(VERSION),
         "",
         "A powerful tool to convert WordPress XML and SQL exports to clean HTML, Markdown, and "
         "JSON formats.",

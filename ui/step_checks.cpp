@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "engine/conversion_options.hpp"
-#include "engine/file_system.hpp"
-#include "engine/text.hpp"
+#include "base/file_system.hpp"
+#include "base/text.hpp"
+#include "model/conversion_options.hpp"
 #include "ui/message_seam.hpp"
 
 namespace vellumark {

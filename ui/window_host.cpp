@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "engine/clock_time.hpp"
+#include "base/clock_time.hpp"
 #include "ui/message_seam.hpp"
 #include "ui/shown_text.hpp"
 

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "engine/conversion_host.hpp"
+#include "model/conversion_host.hpp"
 
 class QPlainTextEdit;
 class QProgressBar;

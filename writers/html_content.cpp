@@ -1,6 +1,6 @@
 #include "writers/html_content.hpp"
 
-#include "engine/text.hpp"
+#include "base/text.hpp"
 #include "writers/html_escape.hpp"
 
 namespace vellumark {

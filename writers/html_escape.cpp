@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "engine/text.hpp"
+#include "base/text.hpp"
 
 namespace vellumark {
 
@@ -23,10 +23,9 @@ constexpr NamedReference NAMED_REFERENCES[] = {
 // Numbers 0x80-0x9F as Windows-1252 reads them, plus the two special cases.
 char32_t replaced_code_point(std::uint64_t number, bool& replaced) {
     static constexpr char32_t WINDOWS_1252[32] = {
-        0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-        0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+        0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
     replaced = true;
     if (number == 0) {
         return 0xFFFD;
@@ -43,8 +42,7 @@ char32_t replaced_code_point(std::uint64_t number, bool& replaced) {
 
 bool is_dropped_code_point(std::uint64_t cp) {
     return (cp >= 0x01 && cp <= 0x08) || cp == 0x0B || (cp >= 0x0E && cp <= 0x1F) ||
-           (cp >= 0x7F && cp <= 0x9F) || (cp >= 0xFDD0 && cp <= 0xFDEF) ||
-           (cp & 0xFFFE) == 0xFFFE;
+           (cp >= 0x7F && cp <= 0x9F) || (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
 }
 
 void append_numeric(std::string& out, std::uint64_t number) {
@@ -97,9 +95,9 @@ std::size_t decode_numeric(std::string_view text, std::size_t pos, std::string& 
 }
 
 const NamedReference* find_named(std::string_view name) {
-    const auto* found = std::lower_bound(
-        std::begin(NAMED_REFERENCES), std::end(NAMED_REFERENCES), name,
-        [](const NamedReference& ref, std::string_view key) { return ref.name < key; });
+    const auto* found =
+        std::lower_bound(std::begin(NAMED_REFERENCES), std::end(NAMED_REFERENCES), name,
+                         [](const NamedReference& ref, std::string_view key) { return ref.name < key; });
     if (found != std::end(NAMED_REFERENCES) && found->name == name) {
         return found;
     }
@@ -107,8 +105,7 @@ const NamedReference* find_named(std::string_view name) {
 }
 
 bool ends_named_run(char c) {
-    return c == '\t' || c == '\n' || c == '\f' || c == ' ' || c == '<' || c == '&' || c == '#' ||
-           c == ';';
+    return c == '\t' || c == '\n' || c == '\f' || c == ' ' || c == '<' || c == '&' || c == '#' || c == ';';
 }
 
 // Decodes a named reference after "&"; returns the end of the consumed text
@@ -155,12 +152,23 @@ std::string html_escape(std::string_view text) {
     out.reserve(text.size() + text.size() / 8);
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#x27;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#x27;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;

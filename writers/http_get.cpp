@@ -1,25 +1,33 @@
 #include "writers/http_get.hpp"
 
+#include <curl/curl.h>
+
 #include <memory>
 #include <stdexcept>
-
-#include "writers/curl_library.hpp"
 
 namespace vellumark {
 
 namespace {
 
 struct CurlDeleter {
-    void operator()(CURL* handle) const { curl_functions().easy_cleanup(handle); }
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
 
-const CurlFunctions& initialised_curl() {
-    const CurlFunctions& curl = curl_functions();
-    static const CURLcode result = curl.global_init(CURL_GLOBAL_DEFAULT);
+void initialise_curl() {
+    static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (result != CURLE_OK) {
-        throw std::runtime_error(curl.easy_strerror(result));
+        throw std::runtime_error(curl_easy_strerror(result));
     }
-    return curl;
+}
+
+// An option this libcurl refuses would change what the request does (its
+// protocols, its certificate checks, its limits), so the request is not sent.
+template <typename Value>
+void set_option(CURL* handle, CURLoption option, Value value) {
+    const CURLcode result = curl_easy_setopt(handle, option, value);
+    if (result != CURLE_OK) {
+        throw std::runtime_error(curl_easy_strerror(result));
+    }
 }
 
 // The address without its fragment, which is never sent. The address goes out
@@ -71,40 +79,39 @@ std::size_t collect_status_line(char* data, std::size_t size, std::size_t count,
     return size * count;
 }
 
-void configure(const CurlFunctions& curl, CURL* handle, const std::string& address,
-               std::string_view user_agent, const HttpGetLimits& limits, Transfer& transfer,
-               char* error_buffer) {
-    curl.easy_setopt(handle, CURLOPT_URL, address.c_str());
-    curl.easy_setopt(handle, CURLOPT_ERRORBUFFER, error_buffer);
-    curl.easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl.easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl.easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl.easy_setopt(handle, CURLOPT_MAXREDIRS, limits.max_redirects);
-    curl.easy_setopt(handle, CURLOPT_USERAGENT, std::string(user_agent).c_str());
-    curl.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, limits.timeout_seconds);
+void configure(CURL* handle, const std::string& address, std::string_view user_agent,
+               const HttpGetLimits& limits, Transfer& transfer, char* error_buffer) {
+    set_option(handle, CURLOPT_URL, address.c_str());
+    set_option(handle, CURLOPT_ERRORBUFFER, error_buffer);
+    set_option(handle, CURLOPT_NOSIGNAL, 1L);
+    set_option(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    set_option(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set_option(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    set_option(handle, CURLOPT_MAXREDIRS, limits.max_redirects);
+    set_option(handle, CURLOPT_USERAGENT, std::string(user_agent).c_str());
+    set_option(handle, CURLOPT_CONNECTTIMEOUT, limits.timeout_seconds);
     // Less than one byte a second over the whole time-out means a wait for
     // data has run out; a slow but steady download goes on.
-    curl.easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl.easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, limits.timeout_seconds);
-    curl.easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl.easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    set_option(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    set_option(handle, CURLOPT_LOW_SPEED_TIME, limits.timeout_seconds);
+    set_option(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    set_option(handle, CURLOPT_SSL_VERIFYHOST, 2L);
 #ifdef _WIN32
-    curl.easy_setopt(handle, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA));
+    set_option(handle, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA));
 #endif
-    curl.easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_body_bytes));
-    curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect_body);
-    curl.easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl.easy_setopt(handle, CURLOPT_HEADERFUNCTION, collect_status_line);
-    curl.easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+    set_option(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_body_bytes));
+    set_option(handle, CURLOPT_WRITEFUNCTION, collect_body);
+    set_option(handle, CURLOPT_WRITEDATA, &transfer);
+    set_option(handle, CURLOPT_HEADERFUNCTION, collect_status_line);
+    set_option(handle, CURLOPT_HEADERDATA, &transfer);
 }
 
 }  // namespace
 
 std::string http_get(const std::string& address, std::string_view user_agent, const HttpGetLimits& limits) {
     const std::string sendable = sendable_address(address);
-    const CurlFunctions& curl = initialised_curl();
-    const std::unique_ptr<CURL, CurlDeleter> handle(curl.easy_init());
+    initialise_curl();
+    const std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
     if (!handle) {
         throw std::runtime_error("cannot start an HTTP request");
     }
@@ -112,18 +119,18 @@ std::string http_get(const std::string& address, std::string_view user_agent, co
     Transfer transfer;
     transfer.max_body_bytes = limits.max_body_bytes;
     char error_buffer[CURL_ERROR_SIZE] = "";
-    configure(curl, handle.get(), sendable, user_agent, limits, transfer, error_buffer);
+    configure(handle.get(), sendable, user_agent, limits, transfer, error_buffer);
 
-    const CURLcode result = curl.easy_perform(handle.get());
+    const CURLcode result = curl_easy_perform(handle.get());
     if (transfer.body_too_large || result == CURLE_FILESIZE_EXCEEDED) {
         throw std::runtime_error("response body larger than " + std::to_string(limits.max_body_bytes) +
                                  " bytes");
     }
     if (result != CURLE_OK) {
-        throw std::runtime_error(error_buffer[0] != '\0' ? error_buffer : curl.easy_strerror(result));
+        throw std::runtime_error(error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(result));
     }
     long status = 0;
-    curl.easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299) {
         std::string reason = "HTTP Error " + std::to_string(status);
         if (!transfer.reason_phrase.empty()) {

@@ -5,11 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/conversion_host.hpp"
-#include "engine/file_system.hpp"
-#include "engine/regex.hpp"
-#include "engine/relative_path.hpp"
-#include "engine/text.hpp"
+#include "base/file_system.hpp"
+#include "base/regex.hpp"
+#include "base/relative_path.hpp"
+#include "base/text.hpp"
+#include "base/version.hpp"
+#include "model/conversion_host.hpp"
 #include "writers/image_names.hpp"
 #include "writers/md5.hpp"
 
@@ -17,7 +18,7 @@ namespace vellumark {
 
 namespace {
 
-constexpr std::string_view USER_AGENT = "Vellumark/1.0";
+const std::string USER_AGENT = std::string("Vellumark/") + VERSION;
 constexpr std::size_t LOGGED_ADDRESS_LENGTH = 60;
 
 // Each downloaded address with its local reference, in the order of download.

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/regex.hpp"
-#include "engine/text.hpp"
-#include "engine/unicode_classes.hpp"
+#include "base/regex.hpp"
+#include "base/text.hpp"
+#include "base/unicode_classes.hpp"
 #include "writers/md5.hpp"
 
 namespace vellumark {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/regex.hpp"
-#include "engine/text.hpp"
+#include "base/regex.hpp"
+#include "base/text.hpp"
 #include "writers/html_escape.hpp"
 
 namespace vellumark {
@@ -17,7 +17,8 @@ constexpr auto VALID = Regex::Subject::VALID_UTF8;
 
 // Wraps the first group in `before` and `after`. A text without a match comes
 // back as it is, without a copy.
-std::string wrap_inner(const Regex& pattern, std::string text, std::string_view before, std::string_view after) {
+std::string wrap_inner(const Regex& pattern, std::string text, std::string_view before,
+                       std::string_view after) {
     Regex::Match match;
     if (!pattern.search(text, 0, match, VALID)) {
         return text;
@@ -53,14 +54,18 @@ std::string html_to_markdown(std::string_view html) {
     text = wrap_inner(paragraph, std::move(text), "", "\n\n");
     text = wrap_inner(strong, std::move(text), "**", "**");
     text = wrap_inner(emphasis, std::move(text), "*", "*");
-    text = link.replace_all(text, [](std::string& out, std::string_view subject, const Regex::Match& m) {
-        out += '[';
-        out += m.group(subject, 2);
-        out += "](";
-        out += m.group(subject, 1);
-        out += ')';
-    }, VALID);
-    return html_unescape(tag.replace_all(text, [](std::string&, std::string_view, const Regex::Match&) {}, VALID));
+    text = link.replace_all(
+        text,
+        [](std::string& out, std::string_view subject, const Regex::Match& m) {
+            out += '[';
+            out += m.group(subject, 2);
+            out += "](";
+            out += m.group(subject, 1);
+            out += ')';
+        },
+        VALID);
+    return html_unescape(tag.replace_all(
+        text, [](std::string&, std::string_view, const Regex::Match&) {}, VALID));
 }
 
 }  // namespace vellumark

@@ -10,10 +10,6 @@ namespace vellumark {
 // each run of hyphens and white space into one "-". May return "".
 std::string make_safe_name(std::string_view text);
 
-// A signed 64-bit hash of the text in decimal ("-123", "4567"). Stable within
-// one run of the program, keyed afresh at random at every start.
-std::string hash_text(std::string_view text);
-
 // "post-" and the first 8 characters of hash_text(escaped_title): the name a
 // post gets when its slug yields no name.
 std::string fallback_name(std::string_view escaped_title);

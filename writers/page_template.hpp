@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/conversion_options.hpp"
+#include "model/conversion_options.hpp"
 
 namespace vellumark {
 

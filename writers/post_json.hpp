@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/post_record.hpp"
+#include "model/post_record.hpp"
 
 namespace vellumark {
 

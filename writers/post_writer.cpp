@@ -1,7 +1,7 @@
 #include "writers/post_writer.hpp"
 
-#include "engine/file_system.hpp"
-#include "engine/text.hpp"
+#include "base/file_system.hpp"
+#include "base/text.hpp"
 #include "writers/html_content.hpp"
 #include "writers/html_escape.hpp"
 #include "writers/image_downloader.hpp"
@@ -58,9 +58,9 @@ std::string html_page(const PostRecord& post, const PreparedPost& p, const Conve
     if (!options.include_seo) {
         return page;
     }
-    const std::string block = generate_seo_meta_tags(post, t.excerpt, t.content, text::trim(options.base_url),
-                                                     text::trim(options.site_name),
-                                                     text::trim(options.site_description));
+    const std::string block =
+        generate_seo_meta_tags(post, t.excerpt, t.content, text::trim(options.base_url),
+                               text::trim(options.site_name), text::trim(options.site_description));
     if (block.empty()) {
         return page;
     }
@@ -71,11 +71,10 @@ std::string html_page(const PostRecord& post, const PreparedPost& p, const Conve
 
 std::string markdown_file(const PostRecord& post, const PreparedPost& p) {
     std::string text = "# " + p.text.title + "\n\n";
-    const std::pair<std::string_view, std::string_view> lines[] = {
-        {"**Date:** ", post.post_date},
-        {"**Author:** ", p.text.author},
-        {"**Categories:** ", p.text.categories},
-        {"**Tags:** ", p.text.tags}};
+    const std::pair<std::string_view, std::string_view> lines[] = {{"**Date:** ", post.post_date},
+                                                                   {"**Author:** ", p.text.author},
+                                                                   {"**Categories:** ", p.text.categories},
+                                                                   {"**Tags:** ", p.text.tags}};
     for (const auto& [label, value] : lines) {
         if (!value.empty()) {
             text += std::string(label) + std::string(value) + "\n\n";
@@ -103,7 +102,8 @@ std::string create_url_folder_structure(std::string_view post_name, const std::s
     return folder;
 }
 
-PostWriter::PostWriter(const ConversionOptions& options, ConversionHost& host) : options_(options), host_(host) {}
+PostWriter::PostWriter(const ConversionOptions& options, ConversionHost& host)
+    : options_(options), host_(host) {}
 
 const RecordText& PostWriter::text_of(const PostRecord& post) {
     if (cached_record_ != &post) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/conversion_host.hpp"
-#include "engine/conversion_options.hpp"
-#include "engine/post_record.hpp"
+#include "model/conversion_host.hpp"
+#include "model/conversion_options.hpp"
+#include "model/post_record.hpp"
 
 namespace vellumark {
 

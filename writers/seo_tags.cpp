@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/tag_text.hpp"
-#include "engine/text.hpp"
+#include "base/tag_text.hpp"
+#include "base/text.hpp"
 #include "writers/html_content.hpp"
 #include "writers/html_escape.hpp"
 #include "writers/naming.hpp"
@@ -66,7 +66,8 @@ void add(std::vector<std::string>& lines, std::string_view before, std::string_v
 std::string generate_seo_meta_tags(const PostRecord& post_data, std::string_view base_url,
                                    std::string_view site_name, std::string_view site_description) {
     return generate_seo_meta_tags(post_data, clean_html_content(post_data.excerpt),
-                                  clean_html_content(post_data.content), base_url, site_name, site_description);
+                                  clean_html_content(post_data.content), base_url, site_name,
+                                  site_description);
 }
 
 std::string generate_seo_meta_tags(const PostRecord& post, std::string_view cleaned_excerpt,

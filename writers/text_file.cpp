@@ -1,6 +1,6 @@
 #include "writers/text_file.hpp"
 
-#include "engine/file_system.hpp"
+#include "base/file_system.hpp"
 
 namespace vellumark {
 

@@ -55,8 +55,9 @@ std::string get_theme_styles(std::string_view theme, const ColorScheme& c, std::
     if (theme == "Minimal") {
         return css({
             {".site-header", {"border-bottom: 1px solid " + s(c.border), "padding: 15px 0"}},
-            {".header-content", {width, "margin: 0 auto", "padding: 0 20px", "display: flex",
-                                 "justify-content: space-between", "align-items: center"}},
+            {".header-content",
+             {width, "margin: 0 auto", "padding: 0 20px", "display: flex", "justify-content: space-between",
+              "align-items: center"}},
             {".site-title", {"font-size: 1.5em", "color: " + s(c.text)}},
         });
     }
@@ -91,17 +92,20 @@ std::string get_theme_styles(std::string_view theme, const ColorScheme& c, std::
     }
     if (theme == "Corporate") {
         return css({
-            {".site-header", {"background-color: " + s(c.secondary), "color: white", "padding: 20px 0",
-                              "border-bottom: 3px solid " + s(c.accent)}},
+            {".site-header",
+             {"background-color: " + s(c.secondary), "color: white", "padding: 20px 0",
+              "border-bottom: 3px solid " + s(c.accent)}},
             {".header-content", {width, "margin: 0 auto", "padding: 0 20px"}},
             {".post-content", {"border-left: 4px solid " + s(c.primary), "padding-left: 20px"}},
         });
     }
     return css({
-        {".site-header", {"background: linear-gradient(135deg, " + s(c.primary) + " 0%, " + s(c.secondary) + " 100%)",
-                          "color: white", "padding: 20px 0", "box-shadow: 0 2px 10px rgba(0,0,0,0.1)"}},
-        {".header-content", {width, "margin: 0 auto", "padding: 0 20px", "display: flex",
-                             "justify-content: space-between", "align-items: center"}},
+        {".site-header",
+         {"background: linear-gradient(135deg, " + s(c.primary) + " 0%, " + s(c.secondary) + " 100%)",
+          "color: white", "padding: 20px 0", "box-shadow: 0 2px 10px rgba(0,0,0,0.1)"}},
+        {".header-content",
+         {width, "margin: 0 auto", "padding: 0 20px", "display: flex", "justify-content: space-between",
+          "align-items: center"}},
         {".site-title", {"font-size: 2em", "margin: 0"}},
         {".main-nav a", {"color: white", "text-decoration: none", "margin-left: 20px"}},
     });

@@ -1,6 +1,5 @@
 // The command line, run as a user would run it.
 #include <gtest/gtest.h>
-
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,13 +36,15 @@ TEST(CommandLine, ExitStatusFollowsTheClosingBox) {
     const std::string out = dir.file("out");
     const std::string basic = testing::fixture_path("wxr/basic.xml");
 
-    const Result success = run_cli("--xml-path " + basic + " --output-path " + out + " --set export_json=yes");
+    const Result success =
+        run_cli("--xml-path " + basic + " --output-path " + out + " --set export_json=yes");
     EXPECT_EQ(success.status, 0) << success.output;
     EXPECT_NE(success.output.find(" - Converting 1/2: Hello & Welcome\n"), std::string::npos);
     EXPECT_NE(success.output.find("[INFO] Success: Conversion completed successfully!"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(out + "/hello-world.json"));
 
-    const Result warning = run_cli("--xml-path " + basic + " --output-path " + out + " --set include_posts=off "
+    const Result warning = run_cli("--xml-path " + basic + " --output-path " + out +
+                                   " --set include_posts=off "
                                    "--set include_pages=0");
     EXPECT_EQ(warning.status, 3) << warning.output;
     EXPECT_NE(warning.output.find("[WARNING] Warning: No posts match"), std::string::npos);
@@ -68,15 +69,17 @@ TEST(CommandLine, UsageErrorsNameTheReason) {
     for (const auto& c : cases) {
         const Result result = run_cli(c.arguments);
         EXPECT_EQ(result.status, 2) << c.arguments;
-        EXPECT_EQ(result.output.rfind(std::string("vellumark-cli: ") + c.reason + "\nusage: ", 0), 0u) << result.output;
+        EXPECT_EQ(result.output.rfind(std::string("vellumark-cli: ") + c.reason + "\nusage: ", 0), 0u)
+            << result.output;
     }
 }
 
 TEST(CommandLine, HelpListsEverySettingWithItsDefault) {
     const Result help = run_cli("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* line : {"  export_html  (default on;", "  min_content_length  (default \"0\"; any text)",
-                             "  layout_type  (default \"Single Column\"; \"Single Column\", \"Two Column\", \"Wide\","}) {
+    for (const char* line :
+         {"  export_html  (default on;", "  min_content_length  (default \"0\"; any text)",
+          "  layout_type  (default \"Single Column\"; \"Single Column\", \"Two Column\", \"Wide\","}) {
         EXPECT_NE(help.output.find(line), std::string::npos) << line;
     }
     EXPECT_NE(help.output.find("  smooth_scroll  (default off;"), std::string::npos);
@@ -104,7 +107,8 @@ std::string run_with_terminal_stderr(const std::string& arguments, const std::st
 
 TEST(CommandLine, ShowsProgressOnlyOnATerminal) {
     testing::TempDir dir;
-    const std::string arguments = "--xml-path " + testing::fixture_path("wxr/basic.xml") + " --output-path " + dir.file("out");
+    const std::string arguments =
+        "--xml-path " + testing::fixture_path("wxr/basic.xml") + " --output-path " + dir.file("out");
     const std::string shown = run_with_terminal_stderr(arguments, dir.file("log.txt"));
     EXPECT_NE(shown.find("Converting 2 / 2 posts, 100%, "), std::string::npos) << shown;
     EXPECT_NE(shown.find(" posts/s"), std::string::npos);
@@ -121,7 +125,8 @@ TEST(CommandLine, QuietPrintsOnlyTheClosingBoxAndVersionPrintsTheVersion) {
     const Result quiet = run_cli("--quiet --xml-path " + testing::fixture_path("wxr/basic.xml") +
                                  " --output-path " + dir.file("out"));
     EXPECT_EQ(quiet.status, 0);
-    EXPECT_EQ(quiet.output.rfind("[INFO] Success: Conversion completed successfully!", 0), 0u) << quiet.output;
+    EXPECT_EQ(quiet.output.rfind("[INFO] Success: Conversion completed successfully!", 0), 0u)
+        << quiet.output;
     EXPECT_EQ(quiet.output.find(" - "), std::string::npos);
     const Result version = run_cli("--version");
     EXPECT_EQ(version.output, "Vellumark 1.0\n");

@@ -19,7 +19,8 @@ std::string write_export(const TempDir& temp, int count) {
     std::string items;
     for (int i = 1; i <= count; ++i) {
         const std::string title = "Post " + std::to_string(i);
-        items += wxr_item(title, "post-" + std::to_string(i), "post", "publish", "<p>About " + title + "</p>");
+        items +=
+            wxr_item(title, "post-" + std::to_string(i), "post", "publish", "<p>About " + title + "</p>");
     }
     const std::string path = temp.file("export.xml");
     write_file_text(path, wxr_export(items));

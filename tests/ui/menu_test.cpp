@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
-#include "engine/conversion_options.hpp"
+#include "model/conversion_options.hpp"
 #include "tests/test_support.hpp"
 #include "tests/ui/window_harness.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/conversion_options.hpp"
+#include "model/conversion_options.hpp"
 #include "tests/test_support.hpp"
 #include "tests/ui/window_harness.hpp"
 
@@ -33,11 +33,11 @@ TEST(StepChecks, NextOnStepOneShowsTheFirstFailingCheck) {
         {missing_xml, missing_sql, "out", "File Not Found",
          "XML file not found:\n" + missing_xml + "\n\nPlease select a valid file."},
         {xml, "", taken + " ", "Invalid Output Folder",
-         "Cannot create output folder:\n" + taken + "\n\nError: [Errno 17] File exists: '" + taken +
-             "'\n\nPlease select a valid folder path."},
+         "Cannot create output folder:\n" + taken + "\n\nError: " + taken +
+             ": File exists\n\nPlease select a valid folder path."},
         {xml, "", taken + "/inner", "Invalid Output Folder",
-         "Cannot create output folder:\n" + taken + "/inner\n\nError: [Errno 20] Not a directory: '" + taken +
-             "/inner'\n\nPlease select a valid folder path."},
+         "Cannot create output folder:\n" + taken + "/inner\n\nError: " + taken +
+             "/inner: Not a directory\n\nPlease select a valid folder path."},
     };
     for (const Case& c : cases) {
         Window window;

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "engine/clock_time.hpp"
+#include "base/clock_time.hpp"
 #include "tests/test_support.hpp"
 #include "tests/writers/writer_fixtures.hpp"
 #include "writers/index_page.hpp"
@@ -22,7 +22,8 @@ void expect_golden(const std::string& written_path, const std::string& golden_na
     std::string written = testing::read_file_text(written_path);
     const std::string golden_path = testing::fixture_path("expected/" + golden_name);
     const std::string year = current_year();
-    for (auto at = written.find("&copy; " + year); at != std::string::npos; at = written.find("&copy; " + year, at)) {
+    for (auto at = written.find("&copy; " + year); at != std::string::npos;
+         at = written.find("&copy; " + year, at)) {
         written.replace(at + 7, year.size(), "{year}");
     }
     if (std::getenv("VELLUMARK_UPDATE_GOLDEN") != nullptr) {

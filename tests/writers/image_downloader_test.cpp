@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "base/file_system.hpp"
 #include "tests/test_support.hpp"
 #include "tests/writers/loopback_server.hpp"
 #include "tests/writers/self_signed_tls_server.hpp"
@@ -233,8 +234,8 @@ TEST_F(ImageDownloader, FolderThatCannotBeCreatedStopsTheCall) {
     try {
         run(img("/photo.png"));
         FAIL() << "expected an error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_TRUE(std::string(error.what()).starts_with("[Errno ")) << error.what();
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), out_dir() + "/images");
     }
     EXPECT_TRUE(server.request_heads().empty());
 }

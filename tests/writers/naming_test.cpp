@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/hash_text.hpp"
 #include "writers/html_content.hpp"
 
 namespace vellumark {
@@ -22,7 +23,7 @@ TEST(MakeSafeName, KeepsLettersNumbersAndFoldsSeparators) {
         {"a/b/c", "abc"},
         {"snake_case_1", "snake_case_1"},
         {"日本語 タイトル", "日本語-タイトル"},
-        {"e\u0301t\u00e9", "et\u00e9"},     // a combining mark goes
+        {"e\u0301t\u00e9", "et\u00e9"},  // a combining mark goes
         {"party 🎉 time", "party-time"},  // an emoji goes
         {"zero\u200bwidth", "zerowidth"},
         {"x\u00a0\u2003y", "x-y"},

@@ -57,7 +57,8 @@ TEST(PostWriter, NamesFilesAfterTheLastSlugSegment) {
 TEST(PostWriter, AnUnknownFormatWritesNothing) {
     TempDir dir;
     RecordingHost host;
-    EXPECT_FALSE(convert_to_html(post_with_slug("x"), dir.path(), "pdf", ConversionOptions{}, host).has_value());
+    EXPECT_FALSE(
+        convert_to_html(post_with_slug("x"), dir.path(), "pdf", ConversionOptions{}, host).has_value());
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
@@ -67,7 +68,8 @@ TEST(PostWriter, PutsTheSeoBlockBeforeEveryHeadEnd) {
     PostRecord post = post_with_slug("code");
     post.content = "<pre>&lt;/head&gt;</pre>";
     ConversionOptions options;
-    const std::string page = testing::read_file_text(*convert_to_html(post, dir.path(), "html", options, host));
+    const std::string page =
+        testing::read_file_text(*convert_to_html(post, dir.path(), "html", options, host));
     const std::string marker = "    <meta name=\"language\" content=\"English\">\n</head>";
     EXPECT_NE(page.find("<pre>    <meta name=\"author\""), std::string::npos);
     const auto first = page.find(marker);
@@ -77,7 +79,8 @@ TEST(PostWriter, PutsTheSeoBlockBeforeEveryHeadEnd) {
     EXPECT_EQ(page.find(marker, second + 1), std::string::npos);
 
     options.include_seo = false;
-    const std::string plain = testing::read_file_text(*convert_to_html(post, dir.path(), "html", options, host));
+    const std::string plain =
+        testing::read_file_text(*convert_to_html(post, dir.path(), "html", options, host));
     EXPECT_EQ(plain.find("<meta name=\"robots\""), std::string::npos);
 }
 

@@ -40,7 +40,8 @@ TEST(SeoTags, DescriptionComesFromTheExcerptOrTheContent) {
         {"", std::string(159, 'x') + "&amp;yyy", std::string(159, 'x') + "&amp;"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(description_line(generate_seo_meta_tags(post(c.excerpt, c.content), "", "", "")), c.description)
+        EXPECT_EQ(description_line(generate_seo_meta_tags(post(c.excerpt, c.content), "", "", "")),
+                  c.description)
             << c.excerpt << "|" << c.content;
     }
 }

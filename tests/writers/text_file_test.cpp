@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "base/file_system.hpp"
 #include "tests/test_support.hpp"
 
 namespace vellumark {
@@ -29,8 +30,10 @@ TEST(WriteTextFile, NamesThePathAndTheReasonWhenItFails) {
     try {
         write_text_file(path, "x");
         FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "[Errno 2] No such file or directory: '" + path + "'");
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+        EXPECT_EQ(error.path(), path);
+        EXPECT_EQ(std::string(error.what()), path + ": No such file or directory");
     }
 }
 

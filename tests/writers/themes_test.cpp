@@ -20,7 +20,8 @@ TEST(Themes, UnknownNamesFallBack) {
 TEST(Themes, RulesAreLaidOutWithTheirColours) {
     const std::string modern = get_theme_styles("Modern", get_color_scheme("Green"), "1200px");
     EXPECT_EQ(modern.rfind("\n        .site-header {\n"
-                           "            background: linear-gradient(135deg, #28a745 0%, #1e7e34 100%);\n", 0),
+                           "            background: linear-gradient(135deg, #28a745 0%, #1e7e34 100%);\n",
+                           0),
               0u);
     EXPECT_NE(modern.find("        .header-content {\n            max-width: 1200px;\n"), std::string::npos);
     EXPECT_EQ(get_theme_styles("Corporate", get_color_scheme("Red"), "100%"),

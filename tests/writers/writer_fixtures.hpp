@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/post_record.hpp"
+#include "model/post_record.hpp"
 
 namespace vellumark::testing {
 
@@ -9,8 +9,9 @@ namespace vellumark::testing {
 inline PostRecord sample_post() {
     PostRecord post;
     post.title = "Café & \"Friends\" <3";
-    post.content = "  <p>Hello &amp; welcome to <strong>our</strong> caf&eacute;.</p>\n<h2>Menu</h2>\n"
-                   "<p>See <a href='https://example.com/menu?a=1&amp;b=2'>the menu</a> &lt;now&gt;.</p>\n";
+    post.content =
+        "  <p>Hello &amp; welcome to <strong>our</strong> caf&eacute;.</p>\n<h2>Menu</h2>\n"
+        "<p>See <a href='https://example.com/menu?a=1&amp;b=2'>the menu</a> &lt;now&gt;.</p>\n";
     post.excerpt = " <em>Short</em> &amp; sweet ";
     post.post_type = "post";
     post.post_date = "2024-03-09 08:15:00";

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/conversion_host.hpp"
+#include "model/conversion_options.hpp"
+
+namespace vellumark {
+
+// The conversion run: reads the chosen exports, merges them without
+// duplicates (WXR records first), filters, writes every remaining post in
+// every chosen format and the index page, and reports through `host`. The
+// settings are read when used, so changes made during the run apply from
+// their next use. It ends with exactly one box: an error, a warning or the
+// success summary.
+void convert(const ConversionOptions& options, ConversionHost& host);
+
+}  // namespace vellumark

@@ -1,0 +1,252 @@
+#include "conversion/conversion_run.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "tests/test_support.hpp"
+
+namespace vellumark {
+namespace {
+
+using testing::RecordingHost;
+using testing::TempDir;
+
+using testing::wxr_export;
+using testing::wxr_item;
+
+struct RunFixture {
+    TempDir dir;
+    ConversionOptions options;
+    RecordingHost host;
+
+    explicit RunFixture(const std::string& items) {
+        testing::write_file_text(dir.file("export.xml"), wxr_export(items));
+        options.xml_path = dir.file("export.xml");
+        options.output_path = dir.file("out");
+    }
+    void go() { convert(options, host); }
+    const RecordingHost::Box& last_box() const { return host.boxes.back(); }
+};
+
+TEST(ConversionRun, LogsTheRunAndEndsWithTheSummary) {
+    RunFixture run(wxr_item("First", "first") + wxr_item("About", "about", "page") +
+                   wxr_item("Draft", "draft", "post", "draft"));
+    run.options.export_markdown = true;
+    run.options.export_json = true;
+    run.go();
+    const std::vector<std::string> expected_log = {
+        "Starting conversion...",
+        "Parsing XML file: " + run.options.xml_path,
+        "Parsing WordPress XML export...",
+        "Found 3 items in XML export",
+        "Found 3 posts in XML file",
+        "\n=== Conversion Summary ===",
+        "Posts from XML: 3",
+        "Posts from SQL: 0",
+        "Duplicates removed: 0",
+        "Total unique posts: 3",
+        "Expected total: 3",
+        "Actual total: 3 (after removing duplicates)",
+        "Total posts found: 3",
+        "Posts after filtering: 2",
+        "Converting 1/2: First",
+        "Converting 2/2: About",
+        "Creating index page...",
+        "\nConversion completed! 6 files created.",
+    };
+    EXPECT_EQ(run.host.lines, expected_log);
+    ASSERT_EQ(run.host.boxes.size(), 1u);
+    EXPECT_EQ(run.last_box().kind, "info");
+    EXPECT_EQ(run.last_box().title, "Success");
+    EXPECT_EQ(run.last_box().text,
+              "Conversion completed successfully!\n\n\U0001F4CA Summary:\n\u2022 Posts from XML: 3\n"
+              "\u2022 Posts from SQL: 0\n\u2022 Duplicates removed: 0\n\u2022 Total unique posts: 2\n"
+              "\u2022 Files created: 6\n\n\U0001F4C1 Output directory:\n" +
+                  run.options.output_path + "\n\n");
+    for (const char* name : {"first.html", "first.md", "first.json", "about.html", "index.html"}) {
+        EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/") + name)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("out/draft.html")));
+    EXPECT_EQ(run.host.clears, 1);
+    EXPECT_EQ(run.host.progress_starts, 1);
+    EXPECT_EQ(run.host.progress_stops, 1);
+}
+
+TEST(ConversionRun, KeepsTheFirstOfTwoItemsWithOneKey) {
+    RunFixture run(wxr_item("Hello", "hello") + wxr_item("Hello page", "hello", "page") +
+                   wxr_item("Again", " hello ") + wxr_item("Later", "later"));
+    run.go();
+    EXPECT_TRUE(run.host.logged("Duplicate found in XML (skipping): Again"));
+    EXPECT_TRUE(run.host.logged("Duplicates removed: 0"));
+    EXPECT_TRUE(run.host.logged("Total unique posts: 3"));
+    EXPECT_TRUE(run.host.logged("Actual total: 3 (after removing duplicates)"));
+    // The post and the page share one file name: both count, the later file replaces the first.
+    EXPECT_TRUE(run.host.logged("\nConversion completed! 3 files created."));
+    EXPECT_NE(testing::read_file_text(run.dir.file("out/hello.html")).find("Hello page"), std::string::npos);
+}
+
+TEST(ConversionRun, PrechecksShowTheirBoxAndLeaveTheLogAlone) {
+    TempDir dir;
+    const std::string missing = dir.file("nothing.xml");
+    const struct {
+        std::string xml;
+        std::string sql;
+        std::string output;
+        std::string text;
+    } cases[] = {
+        {"a.xml", "", "  ", "Please select an output directory"},
+        {" ", "\t", dir.path(), "Please select at least one file (XML or SQL)"},
+        {" " + missing + " ", "", dir.path(), "XML file not found:\n" + missing},
+        {"", missing, dir.path(), "SQL file not found:\n" + missing},
+    };
+    for (const auto& c : cases) {
+        ConversionOptions options;
+        options.xml_path = c.xml;
+        options.sql_path = c.sql;
+        options.output_path = c.output;
+        RecordingHost host;
+        host.lines = {"earlier line"};
+        convert(options, host);
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].kind, "error");
+        EXPECT_EQ(host.boxes[0].title, "Error");
+        EXPECT_EQ(host.boxes[0].text, c.text);
+        EXPECT_EQ(host.lines, std::vector<std::string>{"earlier line"});
+        EXPECT_EQ(host.progress_starts, 0);
+    }
+}
+
+TEST(ConversionRun, EndsWithAWarningWhenNothingIsLeft) {
+    RunFixture none(wxr_item("Only a menu", "menu", "nav_menu_item"));
+    none.go();
+    EXPECT_EQ(none.last_box().kind, "warning");
+    EXPECT_EQ(
+        none.last_box().text,
+        "No posts match the selected filter criteria.\n\nPlease adjust your filter options and try again.");
+    EXPECT_EQ(none.host.progress_stops, 1);
+
+    RunFixture broken("<item>");
+    broken.go();
+    EXPECT_EQ(broken.last_box().text, "No posts found in the export files");
+    EXPECT_TRUE(broken.host.logged("Found 0 posts in XML file"));
+    EXPECT_FALSE(std::filesystem::exists(broken.dir.file("out/index.html")));
+}
+
+TEST(ConversionRun, AFolderAsTheExportIsReportedByTheReader) {
+    RunFixture run("");
+    run.options.xml_path = run.dir.path();
+    run.go();
+    EXPECT_TRUE(run.host.logged("Error parsing XML: " + run.dir.path() + ": Is a directory"));
+    EXPECT_EQ(run.last_box().text, "No posts found in the export files");
+}
+
+TEST(ConversionRun, NoIndexWithoutHtml) {
+    RunFixture run(wxr_item("First", "first"));
+    run.options.export_html = false;
+    run.options.export_markdown = true;
+    run.go();
+    EXPECT_FALSE(run.host.logged("Creating index page..."));
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("out/index.html")));
+    EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/first.md")));
+}
+
+TEST(ConversionRun, AWriteFailureStopsTheRunAndKeepsEarlierFiles) {
+    RunFixture run(wxr_item("One", "one") + wxr_item("Two", "two") + wxr_item("Three", "deep/three") +
+                   wxr_item("Four", "four"));
+    run.options.url_folder_structure = true;
+    testing::write_file_text(run.dir.file("out/deep"), "a file where a folder should go");
+    run.go();
+    const std::string reason = run.dir.file("out/deep") + ": File exists";
+    EXPECT_EQ(run.host.lines.back(), "Error during conversion: " + reason);
+    EXPECT_EQ(run.last_box().kind, "error");
+    EXPECT_EQ(run.last_box().text, "Conversion failed:\n" + reason);
+    EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/one.html")));
+    EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/two.html")));
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("out/four.html")));
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("out/index.html")));
+    EXPECT_EQ(run.host.progress_stops, 1);
+}
+
+TEST(ConversionRun, AnOutputFolderThatCannotBeMadeIsReported) {
+    RunFixture run(wxr_item("One", "one"));
+    testing::write_file_text(run.dir.file("blocker"), "x");
+    run.options.output_path = run.dir.file("blocker/out");
+    run.host.lines = {"earlier line"};
+    run.go();
+    ASSERT_EQ(run.host.boxes.size(), 1u);
+    EXPECT_EQ(run.last_box().text, "Cannot create output folder:\n" + run.options.output_path +
+                                       "\n\nError: " + run.options.output_path + ": Not a directory");
+    EXPECT_EQ(run.host.lines, std::vector<std::string>{"earlier line"});
+}
+
+TEST(ConversionRun, AnExportAndADumpHoldingTheSamePost) {
+    RunFixture run(wxr_item("From the export", "shared") + wxr_item("Only in XML", "xml-only"));
+    testing::write_file_text(
+        run.dir.file("dump.sql"),
+        "CREATE TABLE `wp_posts` (`ID` int);\n"
+        "INSERT INTO `wp_posts` (`ID`, `post_title`, `post_content`, `post_status`, `post_name`, "
+        "`post_type`) VALUES\n"
+        "(1,'From the dump','<p>SQL body :)</p>','publish','shared','post'),\n"
+        "(2,'Only in SQL','<p>a) b)</p>','publish','sql-only','post'),\n"
+        "(3,'Twice in SQL','<p>x</p>','publish','sql-only','post');\n");
+    run.options.sql_path = " " + run.dir.file("dump.sql") + " ";
+    run.go();
+    const std::vector<std::string> expected_start = {
+        "Starting conversion...",
+        "Parsing XML file: " + run.options.xml_path,
+        "Parsing WordPress XML export...",
+        "Found 2 items in XML export",
+        "Found 2 posts in XML file",
+        "Parsing SQL file: " + run.dir.file("dump.sql"),
+        "Parsing WordPress SQL export...",
+        "Found 3 posts in SQL export",
+        "Found 3 posts in SQL file",
+        "Duplicate found (SQL post skipped, XML takes precedence): From the dump",
+        "Duplicate found (SQL post skipped, XML takes precedence): Twice in SQL",
+        "\n=== Conversion Summary ===",
+        "Posts from XML: 2",
+        "Posts from SQL: 3",
+        "Duplicates removed: 2",
+        "Total unique posts: 3",
+        "Expected total: 5",
+        "Actual total: 3 (after removing duplicates)",
+    };
+    ASSERT_GE(run.host.lines.size(), expected_start.size());
+    EXPECT_EQ(
+        std::vector<std::string>(run.host.lines.begin(), run.host.lines.begin() + expected_start.size()),
+        expected_start);
+    EXPECT_NE(testing::read_file_text(run.dir.file("out/shared.html")).find("From the export"),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/sql-only.html")));
+    const std::string& text = run.last_box().text;
+    EXPECT_NE(text.find("\u2022 Duplicates removed: 2\n"), std::string::npos);
+    const std::string note =
+        "\u2139\uFE0F Note: 2 duplicate post(s) were found and removed.\n"
+        "XML posts take precedence over SQL posts when duplicates exist.";
+    EXPECT_EQ(text.substr(text.size() - note.size()), note);
+}
+
+TEST(ConversionRun, ReadsTheFormatsAnewForEveryPost) {
+    // A host that turns Markdown on while the first post is announced, as a
+    // user could during a run.
+    struct SwitchingHost : RecordingHost {
+        ConversionOptions* options = nullptr;
+        void log(std::string_view message) override {
+            RecordingHost::log(message);
+            if (message == "Converting 2/2: Two") {
+                options->export_markdown = true;
+            }
+        }
+    };
+    RunFixture run(wxr_item("One", "one") + wxr_item("Two", "two"));
+    SwitchingHost host;
+    host.options = &run.options;
+    convert(run.options, host);
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("out/one.md")));
+    EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/two.md")));
+}
+
+}  // namespace
+}  // namespace vellumark
