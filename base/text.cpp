@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/unicode_classes.hpp"
+
 namespace vellumark::text {
 
 namespace {
@@ -98,14 +100,12 @@ std::string_view prefix(std::string_view text, std::size_t count) {
 }
 
 bool is_space(char32_t cp) {
-    if (cp <= 0x20) {
-        return cp == 0x20 || (cp >= 0x09 && cp <= 0x0D) || (cp >= 0x1C && cp <= 0x1F);
+    for (const CodePointRange& range : SPACE_RANGES) {
+        if (cp <= range.last) {
+            return cp >= range.first;
+        }
     }
-    if (cp < 0x85) {
-        return false;
-    }
-    return cp == 0x85 || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 ||
-           cp == 0x2029 || cp == 0x202F || cp == 0x205F || cp == 0x3000;
+    return false;
 }
 
 std::string_view trim(std::string_view text, bool (*is_trimmed)(char32_t)) {

@@ -20,8 +20,7 @@ std::size_t length(std::string_view text);
 // The first `count` code points (all of the text when it is shorter).
 std::string_view prefix(std::string_view text, std::size_t count);
 
-// Unicode white space: tab, the line breaks (LF, VT, FF, CR, U+001C-U+001F,
-// U+0085, U+2028, U+2029), space, no-break space and the other space separators.
+// Unicode white space, the code points of SPACE_RANGES.
 bool is_space(char32_t code_point);
 
 // Removes Unicode white space (or the characters `is_trimmed` picks) at both ends.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/file_system.hpp"
-#include "base/text.hpp"
 #include "conversion/post_filter.hpp"
 #include "conversion/record_key.hpp"
 #include "readers/sql_reader.hpp"
@@ -173,8 +172,8 @@ void run_steps(const RunPaths& paths, const ConversionOptions& options, Conversi
 }  // namespace
 
 void convert(const ConversionOptions& options, ConversionHost& host) {
-    const RunPaths paths{std::string(text::trim(options.xml_path)), std::string(text::trim(options.sql_path)),
-                         std::string(text::trim(options.output_path))};
+    const RunPaths paths{given_path(options.xml_path), given_path(options.sql_path),
+                         given_path(options.output_path)};
     if (!passes_prechecks(paths, host)) {
         return;
     }

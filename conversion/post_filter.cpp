@@ -57,11 +57,9 @@ bool passes(const PostRecord& post, const ConversionOptions& options) {
     return !(options.exclude_empty && is_empty_content(post.content));
 }
 
-// The spacing a typed number may have around it: ASCII white space, and white
-// space beyond ASCII; the separators U+001C-U+001F do not count here.
-bool is_number_spacing(char32_t cp) {
-    return cp == ' ' || (cp >= '\t' && cp <= '\r') || (cp >= 0x80 && text::is_space(cp));
-}
+// The spacing a typed number may have around it: white space, except the
+// separators U+001C-U+001F.
+bool is_number_spacing(char32_t cp) { return text::is_space(cp) && (cp < 0x1C || cp > 0x1F); }
 
 }  // namespace
 

@@ -1,5 +1,10 @@
 #include "model/conversion_options.hpp"
 
+#include <iterator>
+
+#include "base/text.hpp"
+#include "model/choices.hpp"
+
 namespace vellumark {
 
 namespace {
@@ -14,8 +19,9 @@ Setting flag(std::string_view name, bool O::*member) {
     return {name, SettingKind::Flag, nullptr, member, {}};
 }
 
-Setting choice(std::string_view name, std::string O::*member, std::vector<std::string_view> values) {
-    return {name, SettingKind::Choice, member, nullptr, std::move(values)};
+template <std::size_t N>
+Setting choice(std::string_view name, std::string O::*member, const std::string_view (&values)[N]) {
+    return {name, SettingKind::Choice, member, nullptr, {std::begin(values), std::end(values)}};
 }
 
 std::vector<Setting> build_table() {
@@ -46,15 +52,10 @@ std::vector<Setting> build_table() {
         text("site_name", &O::site_name),
         text("site_description", &O::site_description),
         flag("url_folder_structure", &O::url_folder_structure),
-        choice("html_theme", &O::html_theme,
-               {"Modern", "Minimal", "Classic", "Dark", "Blog", "Magazine", "Corporate"}),
-        choice("color_scheme", &O::color_scheme,
-               {"Blue", "Green", "Purple", "Red", "Orange", "Teal", "Gray", "Custom"}),
-        choice("layout_type", &O::layout_type,
-               {"Single Column", "Two Column", "Wide", "Narrow", "Full Width"}),
-        choice(
-            "font_family", &O::font_family,
-            {"Arial", "Georgia", "Times New Roman", "Verdana", "Helvetica", "Roboto", "Open Sans", "Lato"}),
+        choice("html_theme", &O::html_theme, themes::ALL),
+        choice("color_scheme", &O::color_scheme, color_schemes::ALL),
+        choice("layout_type", &O::layout_type, layouts::ALL),
+        choice("font_family", &O::font_family, fonts::ALL),
         flag("show_header", &O::show_header),
         flag("show_footer", &O::show_footer),
         flag("show_sidebar", &O::show_sidebar),
@@ -84,6 +85,8 @@ const Setting* find_setting(std::string_view name) {
     }
     return nullptr;
 }
+
+std::string given_path(std::string_view setting_text) { return std::string(text::trim(setting_text)); }
 
 const std::vector<std::string_view>& setting_choices(std::string_view name) {
     static const std::vector<std::string_view> none;

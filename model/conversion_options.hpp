@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/choices.hpp"
+
 namespace vellumark {
 
 // The live settings of the wizard. The front end keeps one object current and
@@ -36,10 +38,10 @@ struct ConversionOptions {
     std::string site_name = "My Website";
     std::string site_description;
     bool url_folder_structure = false;
-    std::string html_theme = "Modern";
-    std::string color_scheme = "Blue";
-    std::string layout_type = "Single Column";
-    std::string font_family = "Arial";
+    std::string html_theme{themes::MODERN};
+    std::string color_scheme{color_schemes::BLUE};
+    std::string layout_type{layouts::SINGLE_COLUMN};
+    std::string font_family{fonts::ALL[0]};
     bool show_header = true;
     bool show_footer = true;
     bool show_sidebar = false;
@@ -70,6 +72,10 @@ const std::vector<Setting>& conversion_settings();
 
 // The row of that name, or nullptr.
 const Setting* find_setting(std::string_view name);
+
+// The path that a path setting (xml_path, sql_path, output_path) gives: its
+// text without white space at either end; "" when it gives none.
+std::string given_path(std::string_view setting_text);
 
 // The values offered by a choice setting (empty for other kinds).
 const std::vector<std::string_view>& setting_choices(std::string_view name);

@@ -17,7 +17,7 @@ namespace {
 // holds posts; "wp_" when there is none. Only the lower-case word is removed,
 // so an upper-case name keeps its POSTS and matches no INSERT block.
 std::string find_table_prefix(std::string_view dump) {
-    static const Regex create_table("(?i)CREATE TABLE[" SPACE_CHARS "]+[`']?([" WORD_CHARS "]+posts)");
+    static const Regex create_table("(?i)CREATE TABLE[" + space_chars() + "]+[`']?([" WORD_CHARS "]+posts)");
     Regex::Match match;
     // The decoded dump is valid UTF-8: checking it again would read it all.
     if (!create_table.search(dump, 0, match, Regex::Subject::VALID_UTF8)) {

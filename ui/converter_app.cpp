@@ -10,7 +10,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "base/text.hpp"
 #include "conversion/conversion_run.hpp"
 #include "ui/about_window.hpp"
 #include "ui/message_seam.hpp"
@@ -168,11 +167,11 @@ void ConverterApp::start_conversion() {
         messages_.show_message(MessageKind::Error, "Error", text);
         navigation_->select_step(STEP_FILES);
     };
-    if (text::trim(settings.output_path).empty()) {
+    if (given_path(settings.output_path).empty()) {
         refuse("Please select an output directory in Step 1");
         return;
     }
-    if (text::trim(settings.xml_path).empty() && text::trim(settings.sql_path).empty()) {
+    if (given_path(settings.xml_path).empty() && given_path(settings.sql_path).empty()) {
         refuse("Please select at least one file (XML or SQL) in Step 1");
         return;
     }

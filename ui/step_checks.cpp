@@ -4,15 +4,12 @@
 #include <string>
 
 #include "base/file_system.hpp"
-#include "base/text.hpp"
 #include "model/conversion_options.hpp"
 #include "ui/message_seam.hpp"
 
 namespace vellumark {
 
 namespace {
-
-std::string trimmed(const std::string& text) { return std::string(text::trim(text)); }
 
 bool fail(MessageSeam& messages, const QString& title, const QString& text) {
     messages.show_message(MessageKind::Error, title, text);
@@ -22,9 +19,9 @@ bool fail(MessageSeam& messages, const QString& title, const QString& text) {
 }  // namespace
 
 bool validate_step1(const ConversionOptions& options, MessageSeam& messages) {
-    const std::string xml_path = trimmed(options.xml_path);
-    const std::string sql_path = trimmed(options.sql_path);
-    const std::string output_path = trimmed(options.output_path);
+    const std::string xml_path = given_path(options.xml_path);
+    const std::string sql_path = given_path(options.sql_path);
+    const std::string output_path = given_path(options.output_path);
     if (xml_path.empty() && sql_path.empty()) {
         return fail(messages, "Validation Error",
                     "Please select at least one file:\n\n"
@@ -70,8 +67,8 @@ bool validate_step2(const ConversionOptions& options, MessageSeam& messages) {
 }
 
 bool step1_complete(const ConversionOptions& options) {
-    const bool has_export = !text::trim(options.xml_path).empty() || !text::trim(options.sql_path).empty();
-    return has_export && !text::trim(options.output_path).empty();
+    const bool has_export = !given_path(options.xml_path).empty() || !given_path(options.sql_path).empty();
+    return has_export && !given_path(options.output_path).empty();
 }
 
 bool step2_complete(const ConversionOptions& options) {

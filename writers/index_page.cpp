@@ -69,8 +69,7 @@ constexpr std::string_view INDEX_END = "    </ul>\n</body>\n</html>";
 void append_entry(std::string& page, const PostRecord& post) {
     const std::string title = html_escape(post.title);
     page += "        <li class=\"post-item\">\n";
-    page += "            <a href=\"" + safe_name_or_fallback(post.post_name, title) + ".html\">" + title +
-            "</a>\n";
+    page += "            <a href=\"" + page_link_name(post.post_name, title) + "\">" + title + "</a>\n";
     page += "            <div class=\"post-meta\">\n";
     page += "                Type: " + post.post_type + " | Date: " + post.post_date +
             " | Author: " + html_escape(post.author) + "\n";

@@ -8,8 +8,8 @@
 namespace vellumark {
 
 std::string make_safe_name(std::string_view text) {
-    static const Regex unwanted("[^" WORD_CHARS SPACE_CHARS "\\-]+");
-    static const Regex separators("[" SPACE_CHARS "\\-]+");
+    static const Regex unwanted("[^" WORD_CHARS + space_chars() + "\\-]+");
+    static const Regex separators("[" + space_chars() + "\\-]+");
     const std::string kept = unwanted.remove_all(text);
     return separators.replace_all(
         text::trim(kept), [](std::string& out, std::string_view, const Regex::Match&) { out += '-'; });
@@ -19,9 +19,22 @@ std::string fallback_name(std::string_view escaped_title) {
     return "post-" + std::string(text::prefix(hash_text(escaped_title), 8));
 }
 
+namespace {
+
 std::string safe_name_or_fallback(std::string_view slug, std::string_view escaped_title) {
     std::string name = make_safe_name(slug);
     return name.empty() ? fallback_name(escaped_title) : name;
+}
+
+}  // namespace
+
+std::string page_file_stem(std::string_view slug, std::string_view escaped_title) {
+    const auto cut = slug.rfind('/');
+    return safe_name_or_fallback(cut == std::string_view::npos ? slug : slug.substr(cut + 1), escaped_title);
+}
+
+std::string page_link_name(std::string_view slug, std::string_view escaped_title) {
+    return safe_name_or_fallback(slug, escaped_title) + ".html";
 }
 
 }  // namespace vellumark

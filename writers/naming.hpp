@@ -14,7 +14,13 @@ std::string make_safe_name(std::string_view text);
 // post gets when its slug yields no name.
 std::string fallback_name(std::string_view escaped_title);
 
-// make_safe_name(slug), or the fallback name when that is empty.
-std::string safe_name_or_fallback(std::string_view slug, std::string_view escaped_title);
+// The name of a post's files without extension: the slug's last "/"-separated
+// segment made safe, or the fallback name when that gives nothing.
+std::string page_file_stem(std::string_view slug, std::string_view escaped_title);
+
+// What the index page and the page address call a post's page: the whole slug
+// made safe (a "/" dropped like any other punctuation), or the fallback name,
+// then ".html".
+std::string page_link_name(std::string_view slug, std::string_view escaped_title);
 
 }  // namespace vellumark

@@ -1,6 +1,7 @@
 #include "writers/page_template.hpp"
 
 #include "base/clock_time.hpp"
+#include "model/choices.hpp"
 #include "writers/html_escape.hpp"
 #include "writers/themes.hpp"
 
@@ -9,10 +10,10 @@ namespace vellumark {
 namespace {
 
 std::string_view max_width_of(std::string_view layout) {
-    if (layout == "Two Column") return "1200px";
-    if (layout == "Wide") return "1400px";
-    if (layout == "Narrow") return "600px";
-    if (layout == "Full Width") return "100%";
+    if (layout == layouts::TWO_COLUMN) return "1200px";
+    if (layout == layouts::WIDE) return "1400px";
+    if (layout == layouts::NARROW) return "600px";
+    if (layout == layouts::FULL_WIDTH) return "100%";
     return "800px";
 }
 
@@ -86,7 +87,7 @@ std::string generate_html_template(std::string_view title, std::string_view cont
                                    std::string_view post_type, const ConversionOptions& options) {
     const ColorScheme colors = get_color_scheme(options.color_scheme);
     const std::string_view max_width = max_width_of(options.layout_type);
-    const bool two_column = options.layout_type == "Two Column";
+    const bool two_column = options.layout_type == layouts::TWO_COLUMN;
     const std::string_view site_name =
         options.site_name.empty() ? std::string_view("My Website") : std::string_view(options.site_name);
     const std::string primary(colors.primary);

@@ -34,11 +34,6 @@ std::string join_list(const std::vector<std::string>& items) {
     return joined;
 }
 
-std::string_view last_segment(std::string_view slug) {
-    const auto cut = slug.rfind('/');
-    return cut == std::string_view::npos ? slug : slug.substr(cut + 1);
-}
-
 RecordText record_text(const PostRecord& post) {
     RecordText text;
     text.title = html_escape(post.title);
@@ -47,7 +42,7 @@ RecordText record_text(const PostRecord& post) {
     text.author = html_escape(post.author);
     text.categories = join_list(post.categories);
     text.tags = join_list(post.tags);
-    text.safe_filename = safe_name_or_fallback(last_segment(post.post_name), text.title);
+    text.safe_filename = page_file_stem(post.post_name, text.title);
     return text;
 }
 

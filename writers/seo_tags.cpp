@@ -53,7 +53,7 @@ std::string page_url_of(const PostRecord& post, std::string_view base_url, std::
     while (!base_url.empty() && base_url.back() == '/') {
         base_url.remove_suffix(1);
     }
-    return std::string(base_url) + "/" + safe_name_or_fallback(post.post_name, title) + ".html";
+    return std::string(base_url) + "/" + page_link_name(post.post_name, title);
 }
 
 void add(std::vector<std::string>& lines, std::string_view before, std::string_view value,

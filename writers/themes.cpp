@@ -3,19 +3,21 @@
 #include <initializer_list>
 #include <utility>
 
+#include "model/choices.hpp"
+
 namespace vellumark {
 
 namespace {
 
 constexpr std::pair<std::string_view, ColorScheme> SCHEMES[] = {
-    {"Blue", {"#0066cc", "#004499", "#3399ff", "#333", "#ffffff", "#ddd"}},
-    {"Green", {"#28a745", "#1e7e34", "#5cb85c", "#333", "#ffffff", "#ddd"}},
-    {"Purple", {"#6f42c1", "#5a32a3", "#9d7ce8", "#333", "#ffffff", "#ddd"}},
-    {"Red", {"#dc3545", "#c82333", "#e4606d", "#333", "#ffffff", "#ddd"}},
-    {"Orange", {"#fd7e14", "#e55a00", "#ffa366", "#333", "#ffffff", "#ddd"}},
-    {"Teal", {"#20c997", "#17a085", "#5dd4b8", "#333", "#ffffff", "#ddd"}},
-    {"Gray", {"#6c757d", "#545b62", "#adb5bd", "#333", "#ffffff", "#ddd"}},
-    {"Custom", {"#0066cc", "#004499", "#3399ff", "#333", "#ffffff", "#ddd"}},
+    {color_schemes::BLUE, {"#0066cc", "#004499", "#3399ff", "#333", "#ffffff", "#ddd"}},
+    {color_schemes::GREEN, {"#28a745", "#1e7e34", "#5cb85c", "#333", "#ffffff", "#ddd"}},
+    {color_schemes::PURPLE, {"#6f42c1", "#5a32a3", "#9d7ce8", "#333", "#ffffff", "#ddd"}},
+    {color_schemes::RED, {"#dc3545", "#c82333", "#e4606d", "#333", "#ffffff", "#ddd"}},
+    {color_schemes::ORANGE, {"#fd7e14", "#e55a00", "#ffa366", "#333", "#ffffff", "#ddd"}},
+    {color_schemes::TEAL, {"#20c997", "#17a085", "#5dd4b8", "#333", "#ffffff", "#ddd"}},
+    {color_schemes::GRAY, {"#6c757d", "#545b62", "#adb5bd", "#333", "#ffffff", "#ddd"}},
+    {color_schemes::CUSTOM, {"#0066cc", "#004499", "#3399ff", "#333", "#ffffff", "#ddd"}},
 };
 
 struct Rule {
@@ -52,7 +54,7 @@ ColorScheme get_color_scheme(std::string_view scheme_name) {
 
 std::string get_theme_styles(std::string_view theme, const ColorScheme& c, std::string_view max_width) {
     const std::string width = "max-width: " + s(max_width);
-    if (theme == "Minimal") {
+    if (theme == themes::MINIMAL) {
         return css({
             {".site-header", {"border-bottom: 1px solid " + s(c.border), "padding: 15px 0"}},
             {".header-content",
@@ -61,14 +63,14 @@ std::string get_theme_styles(std::string_view theme, const ColorScheme& c, std::
             {".site-title", {"font-size: 1.5em", "color: " + s(c.text)}},
         });
     }
-    if (theme == "Classic") {
+    if (theme == themes::CLASSIC) {
         return css({
             {".site-header", {"background-color: " + s(c.secondary), "color: white", "padding: 25px 0"}},
             {".header-content", {width, "margin: 0 auto", "padding: 0 20px"}},
             {".site-title", {"font-size: 2.2em", "font-weight: bold"}},
         });
     }
-    if (theme == "Dark") {
+    if (theme == themes::DARK) {
         return css({
             {"body", {"background-color: #1a1a1a", "color: #e0e0e0"}},
             {".site-header", {"background-color: #2d2d2d", "padding: 20px 0"}},
@@ -76,21 +78,21 @@ std::string get_theme_styles(std::string_view theme, const ColorScheme& c, std::
             {".post-title", {"color: " + s(c.accent)}},
         });
     }
-    if (theme == "Blog") {
+    if (theme == themes::BLOG) {
         return css({
             {".site-header", {"background-color: " + s(c.primary), "color: white", "padding: 30px 0"}},
             {".header-content", {width, "margin: 0 auto", "padding: 0 20px"}},
             {".post-content", {"background: #f9f9f9", "padding: 30px", "border-radius: 5px"}},
         });
     }
-    if (theme == "Magazine") {
+    if (theme == themes::MAGAZINE) {
         return css({
             {".site-header", {"background: " + s(c.primary), "color: white", "padding: 25px 0"}},
             {".header-content", {width, "margin: 0 auto", "padding: 0 20px"}},
             {".post-title", {"font-size: 3em", "text-transform: uppercase"}},
         });
     }
-    if (theme == "Corporate") {
+    if (theme == themes::CORPORATE) {
         return css({
             {".site-header",
              {"background-color: " + s(c.secondary), "color: white", "padding: 20px 0",
