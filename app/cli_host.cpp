@@ -1,20 +1,12 @@
 #include "app/cli_host.hpp"
 
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
+#include "app/interrupts.hpp"
 
 namespace vellumark {
 
 namespace {
 
 constexpr auto REDRAW_INTERVAL = std::chrono::milliseconds(100);
-
-bool is_terminal(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
 
 }  // namespace
 
@@ -38,12 +30,14 @@ std::string progress_text(std::size_t done, std::size_t total, double seconds) {
 }
 
 CliHost::CliHost(std::FILE* out, std::FILE* progress_out, bool quiet)
-    : ConsoleHost(out),
+    : ConsoleHost(out, progress_out),
       progress_out_(progress_out),
       quiet_(quiet),
       show_progress_(!quiet && is_terminal(progress_out)),
       output_shares_terminal_(is_terminal(out)),
       started_(std::chrono::steady_clock::now()) {}
+
+bool CliHost::stop_requested() const { return interrupting_signal() != 0; }
 
 void CliHost::log(std::string_view message) {
     if (quiet_) {

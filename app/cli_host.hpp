@@ -17,6 +17,8 @@ public:
 
     void log(std::string_view message) override;
     void post_progress(std::size_t done, std::size_t total) override;
+    // True after SIGINT or SIGTERM (see install_interrupt_handlers).
+    bool stop_requested() const override;
 
 private:
     std::FILE* progress_out_;

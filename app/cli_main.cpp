@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/cli_host.hpp"
+#include "app/interrupts.hpp"
 #include "base/version.hpp"
 #include "conversion/conversion_run.hpp"
 #include "model/conversion_options.hpp"
@@ -75,6 +76,17 @@ void print_help() {
     std::cout << "\nExit status: 0 success, 1 error, 2 usage error, 3 nothing to convert.\n";
 }
 
+// The status of --help and --version: 0 once their text is out, 1 when
+// standard output cannot take it.
+int written_out() {
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "vellumark-cli: cannot write to standard output\n";
+        return EXIT_ERROR_BOX;
+    }
+    return EXIT_SUCCESS_BOX;
+}
+
 int usage_error(const std::string& reason) {
     std::cerr << "vellumark-cli: " << reason << "\n" << USAGE << "\n";
     return EXIT_USAGE;
@@ -122,11 +134,11 @@ int main(int argc, char* argv[]) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             print_help();
-            return EXIT_SUCCESS_BOX;
+            return written_out();
         }
         if (arg == "--version") {
             std::cout << "Vellumark " << vellumark::VERSION << "\n";
-            return EXIT_SUCCESS_BOX;
+            return written_out();
         }
         if (arg == "--quiet") {
             quiet = true;
@@ -153,12 +165,16 @@ int main(int argc, char* argv[]) {
     }
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    vellumark::install_interrupt_handlers();
     vellumark::CliHost host(stdout, stderr, quiet);
     vellumark::convert(options, host);
-    std::fflush(stdout);
+    const bool log_written = host.finish_output();
+    if (const int signal_number = vellumark::interrupting_signal()) {
+        return 128 + signal_number;
+    }
     switch (host.ending()) {
         case vellumark::ConsoleHost::Ending::INFO:
-            return EXIT_SUCCESS_BOX;
+            return log_written ? EXIT_SUCCESS_BOX : EXIT_ERROR_BOX;
         case vellumark::ConsoleHost::Ending::WARNING:
             return EXIT_WARNING_BOX;
         default:

@@ -1,17 +1,33 @@
 #include "app/console_host.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
+#include "app/terminal_text.hpp"
 #include "base/clock_time.hpp"
 
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
 namespace vellumark {
+
+bool is_terminal(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
+
+ConsoleHost::ConsoleHost(std::FILE* out, std::FILE* errors)
+    : errors_(errors), out_(out), out_is_terminal_(is_terminal(out)) {}
 
 void ConsoleHost::log(std::string_view message) {
     std::string line = clock_time_now();
     line += " - ";
     line += message;
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), out_);
+    write_line(line);
 }
 
 void ConsoleHost::box(Ending kind, std::string_view label, std::string_view title, std::string_view text) {
@@ -22,8 +38,9 @@ void ConsoleHost::box(Ending kind, std::string_view label, std::string_view titl
         line += piece;
     }
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fflush(out_);
+    write_line(line);
+    errno = 0;
+    check_output(std::fflush(out_) == 0);
 }
 
 void ConsoleHost::show_error(std::string_view title, std::string_view text) {
@@ -34,6 +51,31 @@ void ConsoleHost::show_warning(std::string_view title, std::string_view text) {
 }
 void ConsoleHost::show_info(std::string_view title, std::string_view text) {
     box(Ending::INFO, "INFO", title, text);
+}
+
+bool ConsoleHost::finish_output() {
+    errno = 0;
+    check_output(std::fflush(out_) == 0);
+    return !out_failed_;
+}
+
+void ConsoleHost::write_line(std::string_view line) {
+    if (out_failed_) {
+        return;
+    }
+    const std::string shown = out_is_terminal_ ? escape_controls(line) : std::string(line);
+    errno = 0;
+    check_output(std::fwrite(shown.data(), 1, shown.size(), out_) == shown.size());
+}
+
+void ConsoleHost::check_output(bool written) {
+    if (out_failed_ || (written && !std::ferror(out_))) {
+        return;
+    }
+    out_failed_ = true;
+    const std::string reason = errno != 0 ? std::strerror(errno) : "write error";
+    std::fprintf(errors_, "vellumark-cli: cannot write the log: %s\n", reason.c_str());
+    std::fflush(errors_);
 }
 
 }  // namespace vellumark

@@ -1,7 +1,17 @@
 #include "base/file_system.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace vellumark {
 
@@ -28,10 +38,63 @@ OpenFile open_file(const std::string& path, const char* mode) {
 #endif
 }
 
+// A new file for writing that fails rather than open anything already there,
+// a symbolic link included.
+OpenFile create_new_file(const std::string& path) {
+#ifdef _WIN32
+    return OpenFile(_wfopen(to_fs_path(path).c_str(), L"wbx"));
+#else
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return nullptr;
+    }
+    std::FILE* file = fdopen(fd, "wb");
+    if (file == nullptr) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+    }
+    return OpenFile(file);
+#endif
+}
+
+// A hidden name beside `path`, different for every call of this process.
+std::string temporary_path_beside(const std::string& path) {
+    static std::atomic<unsigned> counter = 0;
+#ifdef _WIN32
+    const int process = _getpid();
+#else
+    const int process = getpid();
+#endif
+    std::size_t cut = path.size();
+    while (cut > 0 && !is_separator(path[cut - 1])) {
+        --cut;
+    }
+    return path.substr(0, cut) + "." + path.substr(cut) + "." + std::to_string(process) + "-" +
+           std::to_string(counter++) + ".tmp";
+}
+
+std::optional<std::size_t> injected_write_failure;
+
+// Writes all bytes; false with errno set when the device refuses them.
+bool write_all(std::FILE* file, std::string_view bytes) {
+    if (injected_write_failure) {
+        const std::size_t written = std::min(*injected_write_failure, bytes.size());
+        injected_write_failure.reset();
+        std::fwrite(bytes.data(), 1, written, file);
+        errno = ENOSPC;
+        return false;
+    }
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+}
+
 }  // namespace
 
 FileError::FileError(std::error_code code, std::string path)
-    : std::system_error(code, path), path_(std::move(path)) {}
+    : FileError(code, path, path + ": " + code.message()) {}
+
+FileError::FileError(std::error_code code, std::string path, std::string message)
+    : std::system_error(code, message), path_(std::move(path)), message_(std::move(message)) {}
 
 fs::path to_fs_path(std::string_view utf8_path) {
     return fs::path(std::u8string(utf8_path.begin(), utf8_path.end()));
@@ -88,10 +151,37 @@ void make_dirs(const std::string& path) {
     }
 }
 
-OpenFile open_for_reading(const std::string& path) {
-    if (is_directory(path)) {
+void make_folder_inside(const std::string& path) {
+    const fs::path folder = to_fs_path(path);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (fs::is_symlink(status)) {
+        throw FileError(std::make_error_code(std::errc::too_many_symbolic_link_levels), path,
+                        path + " is a symbolic link; refusing to write through it");
+    }
+    if (fs::is_directory(status)) {
+        return;
+    }
+    fs::create_directory(folder, error);
+    if (error) {
+        throw FileError(error, path);
+    }
+}
+
+void refuse_unreadable_kind(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(to_fs_path(path), error);
+    if (error || !fs::exists(status) || fs::is_regular_file(status)) {
+        return;  // opening it tells what is wrong, if anything
+    }
+    if (fs::is_directory(status)) {
         throw FileError(std::make_error_code(std::errc::is_a_directory), path);
     }
+    throw FileError(std::make_error_code(std::errc::invalid_argument), path, "not a regular file: " + path);
+}
+
+OpenFile open_for_reading(const std::string& path) {
+    refuse_unreadable_kind(path);
     OpenFile file = open_file(path, "rb");
     if (!file) {
         throw FileError(last_error(), path);
@@ -122,16 +212,33 @@ std::string read_file(const std::string& path) {
 }
 
 void write_file_bytes(const std::string& path, std::string_view bytes) {
-    OpenFile file = open_file(path, "wb");
+    std::string temporary = temporary_path_beside(path);
+    OpenFile file = create_new_file(temporary);
+    // Another program may hold the name by chance; a fresh name settles it.
+    for (int attempt = 0; !file && errno == EEXIST && attempt < 100; ++attempt) {
+        temporary = temporary_path_beside(path);
+        file = create_new_file(temporary);
+    }
     if (!file) {
         throw FileError(last_error(), path);
     }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-        throw FileError(last_error(), path);
+    std::error_code error;
+    if (!write_all(file.get(), bytes)) {
+        error = last_error();
     }
-    if (std::fclose(file.release()) != 0) {
-        throw FileError(last_error(), path);
+    if (std::fclose(file.release()) != 0 && !error) {
+        error = last_error();
+    }
+    if (!error) {
+        fs::rename(to_fs_path(temporary), to_fs_path(path), error);
+    }
+    if (error) {
+        std::error_code ignored;
+        fs::remove(to_fs_path(temporary), ignored);
+        throw FileError(error, path);
     }
 }
+
+void fail_next_write_after(std::size_t bytes) { injected_write_failure = bytes; }
 
 }  // namespace vellumark

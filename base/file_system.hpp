@@ -15,10 +15,15 @@ namespace vellumark {
 class FileError : public std::system_error {
 public:
     FileError(std::error_code code, std::string path);
+    // With a message of its own in place of "{path}: {reason}".
+    FileError(std::error_code code, std::string path, std::string message);
+
     const std::string& path() const { return path_; }
+    const char* what() const noexcept override { return message_.c_str(); }
 
 private:
     std::string path_;
+    std::string message_;
 };
 
 // The path a UTF-8 text names, on every platform.
@@ -38,20 +43,38 @@ std::string join_path(std::string_view folder, std::string_view name);
 // Throws FileError naming the part that could not be made.
 void make_dirs(const std::string& path);
 
+// Creates one folder inside a folder the program has already made or checked
+// (an existing folder is fine), and refuses a symbolic link standing at that
+// name, so that no write below the output folder ever leaves it. Throws
+// FileError ("{path} is a symbolic link; refusing to write through it").
+void make_folder_inside(const std::string& path);
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 
+// Throws FileError unless the path names a regular file (or a link to one)
+// or nothing at all: a folder gives "{path}: Is a directory", a pipe, device
+// or socket "not a regular file: {path}", and nothing is read from it.
+void refuse_unreadable_kind(const std::string& path);
+
 // Opens a file for reading bytes; throws FileError when it cannot (a folder,
-// a missing file, no access).
+// a pipe or device, a missing file, no access).
 OpenFile open_for_reading(const std::string& path);
 
 // Reads a whole file as bytes; throws FileError when it cannot.
 std::string read_file(const std::string& path);
 
-// Writes the bytes unchanged, replacing the file; throws FileError when it
-// cannot.
+// Writes the bytes unchanged, replacing the file as a whole: they go to a
+// temporary file in the same folder, which is renamed over the target once
+// complete. On failure the earlier file at that name is untouched, no
+// temporary file stays, and FileError is thrown. A symbolic link at the name
+// is replaced, never followed.
 void write_file_bytes(const std::string& path, std::string_view bytes);
+
+// Test seam: the next write_file_bytes fails with "No space left on device"
+// after writing `bytes` bytes of its temporary file.
+void fail_next_write_after(std::size_t bytes);
 
 }  // namespace vellumark

@@ -49,6 +49,8 @@ void unmap(void* map, std::size_t size) { munmap(map, size); }
 }  // namespace
 
 MappedFile::MappedFile(const std::string& path) {
+    // Opening a pipe would wait for a writer; its kind is refused first.
+    refuse_unreadable_kind(path);
     map_ = map_whole_file(path, map_size_);
     if (map_ != nullptr) {
         bytes_ = std::string_view(static_cast<const char*>(map_), map_size_);

@@ -96,26 +96,45 @@ std::string success_text(std::size_t xml_count, std::size_t sql_count, int dupli
     return text;
 }
 
-void write_posts(const std::vector<const PostRecord*>& posts, const RunPaths& paths,
-                 const ConversionOptions& options, ConversionHost& host, std::vector<std::string>& files) {
+bool stopped_after(std::size_t done, std::size_t total, ConversionHost& host) {
+    host.stop_progress();
+    host.log("Conversion interrupted after " + std::to_string(done) + " of " + std::to_string(total) +
+             " posts");
+    return false;
+}
+
+// Writes every post in every format asked for; false when the user stopped
+// the run, which then ends after the file it was writing.
+bool write_posts(const std::vector<const PostRecord*>& posts, const RunPaths& paths,
+                 const ConversionOptions& options, ConversionHost& host, std::vector<std::string>& files,
+                 std::vector<IndexEntry>& index_entries) {
     const std::string total = std::to_string(posts.size());
     PostWriter writer(options, host);
     for (std::size_t i = 0; i < posts.size(); ++i) {
         const PostRecord& post = *posts[i];
+        if (host.stop_requested()) {
+            return stopped_after(i, posts.size(), host);
+        }
         host.post_progress(i, posts.size());
         host.log("Converting " + std::to_string(i + 1) + "/" + total + ": " + post.title);
+        index_entries.push_back({&post, writer.begin_post(post, paths.output_dir).page_link});
         // Each format is read anew for every post: a change during the run applies from the next post.
         for (const auto& [wanted, format] : {std::pair{&ConversionOptions::export_html, "html"},
                                              std::pair{&ConversionOptions::export_markdown, "markdown"},
                                              std::pair{&ConversionOptions::export_json, "json"}}) {
-            if (options.*wanted) {
-                if (auto path = writer.write(post, paths.output_dir, format)) {
-                    files.push_back(std::move(*path));
-                }
+            if (!(options.*wanted)) {
+                continue;
+            }
+            if (host.stop_requested()) {
+                return stopped_after(i, posts.size(), host);
+            }
+            if (auto path = writer.write(post, paths.output_dir, format)) {
+                files.push_back(std::move(*path));
             }
         }
     }
     host.post_progress(posts.size(), posts.size());
+    return true;
 }
 
 void run_steps(const RunPaths& paths, const ConversionOptions& options, ConversionHost& host) {
@@ -158,10 +177,13 @@ void run_steps(const RunPaths& paths, const ConversionOptions& options, Conversi
         return;
     }
     std::vector<std::string> files;
-    write_posts(filtered, paths, options, host, files);
+    std::vector<IndexEntry> index_entries;
+    if (!write_posts(filtered, paths, options, host, files, index_entries)) {
+        return;
+    }
     if (options.create_index && options.export_html) {
         host.log("Creating index page...");
-        create_index_page(filtered, paths.output_dir);
+        create_index_page(index_entries, paths.output_dir);
     }
     host.stop_progress();
     host.log("\nConversion completed! " + std::to_string(files.size()) + " files created.");

@@ -22,6 +22,9 @@ public:
     // Called before each post is written, `done` posts of `total` being
     // finished. A front end that can show a count overrides it.
     virtual void post_progress(std::size_t /*done*/, std::size_t /*total*/) {}
+    // True once the user has asked the run to stop (the command line's SIGINT
+    // or SIGTERM): the run then ends after the file it is writing.
+    virtual bool stop_requested() const { return false; }
     // Modal boxes: each returns when the user has closed it.
     virtual void show_error(std::string_view title, std::string_view text) = 0;
     virtual void show_warning(std::string_view title, std::string_view text) = 0;

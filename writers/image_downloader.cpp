@@ -87,7 +87,8 @@ std::string download_images_and_replace(std::string_view content, const std::str
         return std::string(content);
     }
     const std::string images_dir = join_path(output_dir, "images");
-    make_dirs(images_dir);
+    make_dirs(output_dir);
+    make_folder_inside(images_dir);
     const std::string prefix = relative_prefix(images_dir, actual_output_dir);
 
     DownloadTable downloaded;

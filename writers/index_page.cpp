@@ -66,10 +66,11 @@ constexpr std::string_view INDEX_HEAD = R"(<!DOCTYPE html>
 
 constexpr std::string_view INDEX_END = "    </ul>\n</body>\n</html>";
 
-void append_entry(std::string& page, const PostRecord& post) {
+void append_entry(std::string& page, const IndexEntry& entry) {
+    const PostRecord& post = *entry.post;
     const std::string title = html_escape(post.title);
     page += "        <li class=\"post-item\">\n";
-    page += "            <a href=\"" + page_link_name(post.post_name, title) + "\">" + title + "</a>\n";
+    page += "            <a href=\"" + entry.link + "\">" + title + "</a>\n";
     page += "            <div class=\"post-meta\">\n";
     page += "                Type: " + post.post_type + " | Date: " + post.post_date +
             " | Author: " + html_escape(post.author) + "\n";
@@ -79,10 +80,10 @@ void append_entry(std::string& page, const PostRecord& post) {
 
 }  // namespace
 
-std::string create_index_page(const std::vector<const PostRecord*>& posts, const std::string& output_dir) {
+std::string create_index_page(const std::vector<IndexEntry>& entries, const std::string& output_dir) {
     std::string page(INDEX_HEAD);
-    for (const PostRecord* post : posts) {
-        append_entry(page, *post);
+    for (const IndexEntry& entry : entries) {
+        append_entry(page, entry);
     }
     page += INDEX_END;
     const std::string path = join_path(output_dir, "index.html");

@@ -19,22 +19,10 @@ std::string fallback_name(std::string_view escaped_title) {
     return "post-" + std::string(text::prefix(hash_text(escaped_title), 8));
 }
 
-namespace {
-
-std::string safe_name_or_fallback(std::string_view slug, std::string_view escaped_title) {
-    std::string name = make_safe_name(slug);
-    return name.empty() ? fallback_name(escaped_title) : name;
-}
-
-}  // namespace
-
 std::string page_file_stem(std::string_view slug, std::string_view escaped_title) {
     const auto cut = slug.rfind('/');
-    return safe_name_or_fallback(cut == std::string_view::npos ? slug : slug.substr(cut + 1), escaped_title);
-}
-
-std::string page_link_name(std::string_view slug, std::string_view escaped_title) {
-    return safe_name_or_fallback(slug, escaped_title) + ".html";
+    std::string name = make_safe_name(cut == std::string_view::npos ? slug : slug.substr(cut + 1));
+    return name.empty() ? fallback_name(escaped_title) : name;
 }
 
 }  // namespace vellumark

@@ -18,9 +18,4 @@ std::string fallback_name(std::string_view escaped_title);
 // segment made safe, or the fallback name when that gives nothing.
 std::string page_file_stem(std::string_view slug, std::string_view escaped_title);
 
-// What the index page and the page address call a post's page: the whole slug
-// made safe (a "/" dropped like any other punctuation), or the fallback name,
-// then ".html".
-std::string page_link_name(std::string_view slug, std::string_view escaped_title);
-
 }  // namespace vellumark

@@ -42,11 +42,11 @@ RecordText record_text(const PostRecord& post) {
     text.author = html_escape(post.author);
     text.categories = join_list(post.categories);
     text.tags = join_list(post.tags);
-    text.safe_filename = page_file_stem(post.post_name, text.title);
     return text;
 }
 
-std::string html_page(const PostRecord& post, const PreparedPost& p, const ConversionOptions& options) {
+std::string html_page(const PostRecord& post, const PreparedPost& p, std::string_view page_link,
+                      const ConversionOptions& options) {
     const RecordText& t = p.text;
     std::string page = generate_html_template(t.title, p.content, post.post_date, t.author, t.categories,
                                               t.tags, post.post_type, options);
@@ -54,7 +54,7 @@ std::string html_page(const PostRecord& post, const PreparedPost& p, const Conve
         return page;
     }
     const std::string block =
-        generate_seo_meta_tags(post, t.excerpt, t.content, text::trim(options.base_url),
+        generate_seo_meta_tags(post, t.excerpt, t.content, page_link, text::trim(options.base_url),
                                text::trim(options.site_name), text::trim(options.site_description));
     if (block.empty()) {
         return page;
@@ -80,19 +80,28 @@ std::string markdown_file(const PostRecord& post, const PreparedPost& p) {
     return text;
 }
 
+// The safe names of the slug's folders: every "/"-separated segment but the
+// last, those that clean to nothing left out.
+std::vector<std::string> slug_folder_names(std::string_view post_name) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    for (auto cut = post_name.find('/'); cut != std::string_view::npos; cut = post_name.find('/', start)) {
+        std::string name = make_safe_name(post_name.substr(start, cut - start));
+        start = cut + 1;
+        if (!name.empty()) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 std::string create_url_folder_structure(std::string_view post_name, const std::string& output_dir) {
     std::string folder = output_dir;
-    std::size_t start = 0;
-    for (auto cut = post_name.find('/'); cut != std::string_view::npos; cut = post_name.find('/', start)) {
-        const std::string name = make_safe_name(post_name.substr(start, cut - start));
-        start = cut + 1;
-        if (name.empty()) {
-            continue;
-        }
+    for (const std::string& name : slug_folder_names(post_name)) {
         folder = join_path(folder, name);
-        make_dirs(folder);
+        make_folder_inside(folder);
     }
     return folder;
 }
@@ -100,22 +109,48 @@ std::string create_url_folder_structure(std::string_view post_name, const std::s
 PostWriter::PostWriter(const ConversionOptions& options, ConversionHost& host)
     : options_(options), host_(host) {}
 
-const RecordText& PostWriter::text_of(const PostRecord& post) {
-    if (cached_record_ != &post) {
-        cached_text_ = record_text(post);
-        cached_record_ = &post;
+bool PostWriter::is_taken(const std::string& folder, const std::string& stem,
+                          const std::string& output_dir) const {
+    if (options_.create_index && options_.export_html && folder == output_dir && stem == "index") {
+        return true;
     }
-    return cached_text_;
+    return written_stems_.contains(folder + '\n' + stem);
+}
+
+const PostPlace& PostWriter::begin_post(const PostRecord& post_data, const std::string& output_dir) {
+    current_post_ = &post_data;
+    text_ = record_text(post_data);
+    std::string folder = output_dir;
+    std::string link_folders;
+    if (options_.url_folder_structure) {
+        for (const std::string& name : slug_folder_names(post_data.post_name)) {
+            folder = join_path(folder, name);
+            link_folders += name + "/";
+        }
+    }
+    const std::string stem = page_file_stem(post_data.post_name, text_.title);
+    std::string free_stem = stem;
+    for (int number = 2; is_taken(folder, free_stem, output_dir); ++number) {
+        free_stem = stem + "-" + std::to_string(number);
+    }
+    if (free_stem != stem) {
+        host_.log("Name taken, saved as: " + free_stem);
+    }
+    place_ = {std::move(folder), free_stem, link_folders + free_stem + ".html"};
+    return place_;
 }
 
 std::optional<std::string> PostWriter::write(const PostRecord& post_data, const std::string& output_dir,
                                              std::string_view format_type) {
     const ConversionOptions& options = options_;
-    // Folders and image downloads happen at every call, for every format.
-    PreparedPost prepared{text_of(post_data), output_dir, text_of(post_data).content};
-    if (options.url_folder_structure) {
-        prepared.folder = create_url_folder_structure(post_data.post_name, output_dir);
+    if (current_post_ != &post_data) {
+        begin_post(post_data, output_dir);
     }
+    // Folders and image downloads happen at every call, for every format.
+    if (place_.folder != output_dir) {
+        create_url_folder_structure(post_data.post_name, output_dir);
+    }
+    PreparedPost prepared{text_, place_.folder, text_.content};
     if (options.download_images) {
         prepared.content = download_images_and_replace(prepared.content, output_dir, prepared.folder, host_);
     }
@@ -123,7 +158,7 @@ std::optional<std::string> PostWriter::write(const PostRecord& post_data, const 
     std::string text;
     if (format_type == "html") {
         extension = ".html";
-        text = html_page(post_data, prepared, options);
+        text = html_page(post_data, prepared, place_.page_link, options);
     } else if (format_type == "markdown") {
         extension = ".md";
         text = markdown_file(post_data, prepared);
@@ -134,8 +169,9 @@ std::optional<std::string> PostWriter::write(const PostRecord& post_data, const 
     } else {
         return std::nullopt;
     }
-    const std::string path = join_path(prepared.folder, prepared.text.safe_filename + extension);
+    const std::string path = join_path(place_.folder, place_.stem + extension);
     write_text_file(path, text);
+    written_stems_.insert(place_.folder + '\n' + place_.stem);
     return path;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "model/conversion_host.hpp"
 #include "model/conversion_options.hpp"
@@ -28,27 +29,48 @@ struct RecordText {
     std::string author;
     std::string categories;
     std::string tags;
-    std::string safe_filename;
+};
+
+// Where a post's files go: its folder (the output folder or its slug
+// folder), the stem of its file names, and the path of its page below the
+// output folder with "/" between folders ("blog/2024/my-post.html").
+struct PostPlace {
+    std::string folder;
+    std::string stem;
+    std::string page_link;
 };
 
 // convert_to_html for a whole run: the same, with the record's own text
-// prepared once for all of its formats. The record must outlive the calls.
+// prepared once for all of its formats, and no post of the run overwriting
+// another's files. The record must outlive the calls.
 class PostWriter {
 public:
     PostWriter(const ConversionOptions& options, ConversionHost& host);
+
+    // Decides where the post's files go. A stem that an earlier post of the
+    // run wrote in the same folder (or "index" in the output folder while the
+    // index page is asked for) is taken: the post gets stem-2, stem-3, ...
+    // and the log says "Name taken, saved as: {stem}". write() does this
+    // itself for a post that has not begun.
+    const PostPlace& begin_post(const PostRecord& post_data, const std::string& output_dir);
+
     std::optional<std::string> write(const PostRecord& post_data, const std::string& output_dir,
                                      std::string_view format_type);
 
 private:
     const ConversionOptions& options_;
     ConversionHost& host_;
-    const PostRecord* cached_record_ = nullptr;
-    RecordText cached_text_;
-    const RecordText& text_of(const PostRecord& post);
+    const PostRecord* current_post_ = nullptr;
+    RecordText text_;
+    PostPlace place_;
+    std::unordered_set<std::string> written_stems_;  // folder + '\n' + stem of every file written
+
+    bool is_taken(const std::string& folder, const std::string& stem, const std::string& output_dir) const;
 };
 
 // Creates a folder for every "/"-separated segment of the slug but the last
 // (segments that clean to nothing add no level) and returns the deepest one.
+// A symbolic link standing where a folder is needed ends the call.
 std::string create_url_folder_structure(std::string_view post_name, const std::string& output_dir);
 
 }  // namespace vellumark

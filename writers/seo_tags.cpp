@@ -49,11 +49,11 @@ std::string keywords_of(const PostRecord& post) {
     return joined;
 }
 
-std::string page_url_of(const PostRecord& post, std::string_view base_url, std::string_view title) {
+std::string page_url_of(std::string_view base_url, std::string_view page_link) {
     while (!base_url.empty() && base_url.back() == '/') {
         base_url.remove_suffix(1);
     }
-    return std::string(base_url) + "/" + page_link_name(post.post_name, title);
+    return std::string(base_url) + "/" + std::string(page_link);
 }
 
 void add(std::vector<std::string>& lines, std::string_view before, std::string_view value,
@@ -65,20 +65,22 @@ void add(std::vector<std::string>& lines, std::string_view before, std::string_v
 
 std::string generate_seo_meta_tags(const PostRecord& post_data, std::string_view base_url,
                                    std::string_view site_name, std::string_view site_description) {
+    const std::string link = page_file_stem(post_data.post_name, html_escape(post_data.title)) + ".html";
     return generate_seo_meta_tags(post_data, clean_html_content(post_data.excerpt),
-                                  clean_html_content(post_data.content), base_url, site_name,
+                                  clean_html_content(post_data.content), link, base_url, site_name,
                                   site_description);
 }
 
 std::string generate_seo_meta_tags(const PostRecord& post, std::string_view cleaned_excerpt,
-                                   std::string_view cleaned_content, std::string_view base_url,
-                                   std::string_view site_name, std::string_view /*site_description*/) {
+                                   std::string_view cleaned_content, std::string_view page_link,
+                                   std::string_view base_url, std::string_view site_name,
+                                   std::string_view /*site_description*/) {
     const std::string title = html_escape(post.title);
     const std::string description =
         html_escape(text::prefix(description_of(cleaned_excerpt, cleaned_content), DESCRIPTION_LIMIT));
     const bool has_description = !description.empty();
     const std::string keywords = keywords_of(post);
-    const std::string page_url = base_url.empty() ? "" : page_url_of(post, base_url, title);
+    const std::string page_url = base_url.empty() ? "" : page_url_of(base_url, page_link);
 
     std::vector<std::string> lines;
     if (has_description) {

@@ -1,6 +1,8 @@
 // The command line, run as a user would run it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <filesystem>
 
 #include "app/cli_host.hpp"
+#include "app/terminal_text.hpp"
 #include "tests/test_support.hpp"
 
 namespace vellumark {
@@ -137,6 +140,111 @@ TEST(CommandLine, GroupsDigitsInTheProgressLine) {
     EXPECT_EQ(progress_text(0, 0, 0), "Converting 0 / 0 posts, 100%, 0 posts/s");
     EXPECT_EQ(grouped_number(1234567), "1,234,567");
     EXPECT_EQ(grouped_number(999), "999");
+}
+
+// A generated export of `count` posts, each with enough text to take a while.
+std::string many_posts_export(int count) {
+    std::string items;
+    const std::string body = "<p>" + std::string(2000, 'x') + "</p>";
+    for (int i = 0; i < count; ++i) {
+        items += testing::wxr_item("Post " + std::to_string(i), "post-" + std::to_string(i), "post",
+                                   "publish", body);
+    }
+    return testing::wxr_export(items);
+}
+
+// Starts the command line with standard output going to `out_fd`.
+pid_t start_cli(const std::string& arguments, int out_fd) {
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out_fd, STDOUT_FILENO);
+        const std::string command = std::string("exec ") + VELLUMARK_CLI + " " + arguments + " 2>/dev/null";
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
+std::size_t count_files(const std::string& folder, const std::string& extension) {
+    std::size_t count = 0;
+    if (std::filesystem::exists(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            count += entry.path().extension() == extension ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// SIGINT lets the file being written finish and ends the run: every page on
+// disk is whole, no index is written, and the status tells the signal.
+TEST(CommandLine, InterruptEndsTheRunBetweenFiles) {
+    testing::TempDir dir;
+    testing::write_file_text(dir.file("export.xml"), many_posts_export(5000));
+    const std::string out = dir.file("out");
+    const int log = open(dir.file("log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const pid_t child = start_cli("--xml-path " + dir.file("export.xml") + " --output-path " + out +
+                                      " --set export_markdown=on --set export_json=on",
+                                  log);
+    close(log);
+    while (count_files(out, ".html") < 30) {
+        usleep(1000);
+    }
+    kill(child, SIGINT);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_FALSE(std::filesystem::exists(out + "/index.html"));
+    const std::size_t pages = count_files(out, ".html");
+    EXPECT_LT(pages, 5000u);
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        const std::string text = testing::read_file_text(entry.path().string());
+        if (entry.path().extension() == ".html") {
+            EXPECT_TRUE(text.ends_with("</html>")) << entry.path();
+        } else {
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << "temporary file left";
+        }
+    }
+    const std::string logged = testing::read_file_text(dir.file("log.txt"));
+    EXPECT_NE(logged.find(" - Conversion interrupted after "), std::string::npos)
+        << logged.substr(logged.size() - 200);
+    EXPECT_NE(logged.find(" of 5000 posts\n"), std::string::npos);
+}
+
+// A reader that goes away does not end the conversion: it runs to its end,
+// writes the index, and the status says the log could not be written.
+TEST(CommandLine, AClosedOutputStopsTheLogNotTheRun) {
+    testing::TempDir dir;
+    testing::write_file_text(dir.file("export.xml"), many_posts_export(300));
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const pid_t child =
+        start_cli("--xml-path " + dir.file("export.xml") + " --output-path " + dir.file("out"), ends[1]);
+    close(ends[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("out/index.html")));
+    EXPECT_EQ(count_files(dir.file("out"), ".html"), 301u);
+}
+
+TEST(CommandLine, ControlCharactersReachATerminalEscaped) {
+    const struct {
+        std::string_view text;
+        std::string_view shown;
+    } cases[] = {
+        {"plain \t tab\n", "plain \t tab\n"},
+        {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
+        {"bell\a cr\r del\x7f", "bell\\x07 cr\\x0d del\\x7f"},
+        {"c1 \xc2\x9b"
+         "31m, caf\xc3\xa9 \xc2\xa0",
+         "c1 \\x9b31m, caf\xc3\xa9 \xc2\xa0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(escape_controls(c.text), c.shown);
+    }
 }
 
 }  // namespace

@@ -82,9 +82,50 @@ TEST(ConversionRun, KeepsTheFirstOfTwoItemsWithOneKey) {
     EXPECT_TRUE(run.host.logged("Duplicates removed: 0"));
     EXPECT_TRUE(run.host.logged("Total unique posts: 3"));
     EXPECT_TRUE(run.host.logged("Actual total: 3 (after removing duplicates)"));
-    // The post and the page share one file name: both count, the later file replaces the first.
+    // The post and the page share one slug: the page takes the next free name.
     EXPECT_TRUE(run.host.logged("\nConversion completed! 3 files created."));
-    EXPECT_NE(testing::read_file_text(run.dir.file("out/hello.html")).find("Hello page"), std::string::npos);
+    EXPECT_NE(testing::read_file_text(run.dir.file("out/hello.html")).find("Hello</h1>"), std::string::npos);
+    EXPECT_NE(testing::read_file_text(run.dir.file("out/hello-2.html")).find("Hello page"),
+              std::string::npos);
+}
+
+// No post overwrites another, nor the index page, and every index link and
+// page address names the page actually written.
+TEST(ConversionRun, TakenNamesMoveToTheNextFreeOneAndLinksFollow) {
+    RunFixture run(wxr_item("First", "same") + wxr_item("Second", "same", "page") +
+                   wxr_item("Home", "index") + wxr_item("Deep", "blog/2024/same") +
+                   wxr_item("Third", "s.a.m.e!"));
+    run.options.export_markdown = true;
+    run.options.url_folder_structure = true;
+    run.options.base_url = "https://ex.com";
+    run.go();
+    const std::vector<std::string> expected_log = {
+        "Converting 1/5: First", "Converting 2/5: Second",        "Name taken, saved as: same-2",
+        "Converting 3/5: Home",  "Name taken, saved as: index-2", "Converting 4/5: Deep",
+        "Converting 5/5: Third", "Name taken, saved as: same-3",
+    };
+    std::vector<std::string> naming_lines;
+    for (const std::string& line : run.host.lines) {
+        if (line.starts_with("Converting ") || line.starts_with("Name taken")) {
+            naming_lines.push_back(line);
+        }
+    }
+    EXPECT_EQ(naming_lines, expected_log);
+    for (const auto& [file, title] : {std::pair{"same", "First"},
+                                      {"same-2", "Second"},
+                                      {"index-2", "Home"},
+                                      {"blog/2024/same", "Deep"},
+                                      {"same-3", "Third"}}) {
+        const std::string page = testing::read_file_text(run.dir.file("out/" + std::string(file) + ".html"));
+        EXPECT_NE(page.find(std::string(title) + "</h1>"), std::string::npos) << file;
+        EXPECT_NE(page.find("content=\"https://ex.com/" + std::string(file) + ".html\""), std::string::npos)
+            << file;
+        EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/" + std::string(file) + ".md"))) << file;
+        const std::string index = testing::read_file_text(run.dir.file("out/index.html"));
+        EXPECT_NE(index.find("<a href=\"" + std::string(file) + ".html\">" + title + "</a>"),
+                  std::string::npos)
+            << file;
+    }
 }
 
 TEST(ConversionRun, PrechecksShowTheirBoxAndLeaveTheLogAlone) {
@@ -246,6 +287,60 @@ TEST(ConversionRun, ReadsTheFormatsAnewForEveryPost) {
     convert(run.options, host);
     EXPECT_FALSE(std::filesystem::exists(run.dir.file("out/one.md")));
     EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/two.md")));
+}
+
+// Links inside the output folder never carry a write outside it: a link at a
+// file's name is replaced, a link where a folder goes ends the run.
+TEST(ConversionRun, WritesNothingThroughSymbolicLinks) {
+    struct Case {
+        std::string link;    // below the output folder
+        std::string target;  // outside; "" for the outside folder itself
+        bool url_folders;
+        bool download_images;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"first.html", "keep.html", false, false, false},
+        {"index.html", "dangling.html", false, false, false},
+        {"images", "", false, true, true},
+        {"blog", "", true, false, true},
+    };
+    for (const Case& c : cases) {
+        TempDir outside;
+        testing::write_file_text(outside.file("keep.html"), "outside");
+        RunFixture run(wxr_item("First", "first", "post", "publish",
+                                "<p>Hi <img src=\"http://127.0.0.1:9/a.png\"></p>") +
+                       wxr_item("Deep", "blog/deep"));
+        run.options.url_folder_structure = c.url_folders;
+        run.options.download_images = c.download_images;
+        std::filesystem::create_directories(run.options.output_path);
+        const std::string link = run.dir.file("out/" + c.link);
+        std::filesystem::create_symlink(c.target.empty() ? outside.path() : outside.file(c.target), link);
+        run.go();
+
+        EXPECT_EQ(testing::read_file_text(outside.file("keep.html")), "outside") << c.link;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path()),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << c.link;
+        if (c.fails) {
+            EXPECT_EQ(run.last_box().text,
+                      "Conversion failed:\n" + link + " is a symbolic link; refusing to write through it");
+        } else {
+            EXPECT_EQ(run.last_box().kind, "info") << c.link;
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(link))) << c.link;
+        }
+    }
+}
+
+TEST(ConversionRun, AFifoAsTheExportIsRefusedUnread) {
+    RunFixture run("");
+    const std::string fifo = run.dir.file("pipe.xml");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    run.options.xml_path = fifo;
+    run.go();
+    EXPECT_TRUE(run.host.logged("Error parsing XML: not a regular file: " + fifo));
+    EXPECT_EQ(run.last_box().text, "No posts found in the export files");
 }
 
 }  // namespace

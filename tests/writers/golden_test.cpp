@@ -76,7 +76,9 @@ TEST(GoldenFiles, IndexPage) {
     second.title = "Untitled <draft>";
     second.post_type = "page & more";
     second.post_name = "about";
-    expect_golden(create_index_page({&first, &second}, dir.path()), "index.html");
+    expect_golden(
+        create_index_page({{&first, "news/2024/cafe-friends.html"}, {&second, "about.html"}}, dir.path()),
+        "index.html");
 }
 
 }  // namespace

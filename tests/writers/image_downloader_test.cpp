@@ -235,7 +235,7 @@ TEST_F(ImageDownloader, FolderThatCannotBeCreatedStopsTheCall) {
         run(img("/photo.png"));
         FAIL() << "expected an error";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.path(), out_dir() + "/images");
+        EXPECT_EQ(error.path(), out_dir());
     }
     EXPECT_TRUE(server.request_heads().empty());
 }

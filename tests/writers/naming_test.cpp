@@ -51,24 +51,18 @@ TEST(FallbackName, IsPostAndEightCharactersOfTheHash) {
     EXPECT_EQ(name, "post-" + hash_text("A &amp; B").substr(0, 8));
 }
 
-// The file stem takes the slug's last segment, the link name the whole slug;
-// both fall back to the same name when the slug gives nothing.
-TEST(PageNames, StemFromTheLastSegmentLinkFromTheWholeSlug) {
+// The file stem takes the slug's last segment, or the fallback name when
+// that gives nothing.
+TEST(PageNames, StemFromTheLastSegmentOfTheSlug) {
     const std::string fallback = fallback_name("A &amp; B");
     const struct {
         std::string_view slug;
         std::string stem;
-        std::string link;
     } cases[] = {
-        {"ok", "ok", "ok.html"},
-        {"news/2024/launch", "launch", "news2024launch.html"},
-        {"news/", fallback, "news.html"},
-        {"...", fallback, fallback + ".html"},
-        {"", fallback, fallback + ".html"},
+        {"ok", "ok"}, {"news/2024/launch", "launch"}, {"news/", fallback}, {"...", fallback}, {"", fallback},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(page_file_stem(c.slug, "A &amp; B"), c.stem) << c.slug;
-        EXPECT_EQ(page_link_name(c.slug, "A &amp; B"), c.link) << c.slug;
     }
 }
 

@@ -77,14 +77,14 @@ TEST(SeoTags, TheWholeBlockForAFullPost) {
               "    <meta property=\"og:type\" content=\"article\">\n"
               "    <meta property=\"og:title\" content=\"Say &quot;hi&quot;\">\n"
               "    <meta property=\"og:description\" content=\"Body\">\n"
-              "    <meta property=\"og:url\" content=\"https://ex.com/news2024launch.html\">\n"
+              "    <meta property=\"og:url\" content=\"https://ex.com/launch.html\">\n"
               "    <meta property=\"og:site_name\" content=\"My &lt;Site&gt;\">\n"
               "    <meta property=\"article:published_time\" content=\"2024-05-01 10:00:00\">\n"
               "    <meta property=\"article:tag\" content=\"a&amp;b\">\n"
               "    <meta name=\"twitter:card\" content=\"summary\">\n"
               "    <meta name=\"twitter:title\" content=\"Say &quot;hi&quot;\">\n"
               "    <meta name=\"twitter:description\" content=\"Body\">\n"
-              "    <link rel=\"canonical\" href=\"https://ex.com/news2024launch.html\">\n"
+              "    <link rel=\"canonical\" href=\"https://ex.com/launch.html\">\n"
               "    <meta name=\"robots\" content=\"index, follow\">\n"
               "    <meta name=\"language\" content=\"English\">");
 }
