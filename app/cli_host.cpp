@@ -37,6 +37,31 @@ CliHost::CliHost(std::FILE* out, std::FILE* progress_out, bool quiet)
       output_shares_terminal_(is_terminal(out)),
       started_(std::chrono::steady_clock::now()) {}
 
+void CliHost::log_error(std::string_view message) {
+    ConsoleHost::log_error(message);
+    if (quiet_) {
+        copy_to_errors(message);
+    }
+}
+
+// The error and warning boxes go to standard error, where the progress line is.
+void CliHost::show_error(std::string_view title, std::string_view text) {
+    clear_progress_line();
+    ConsoleHost::show_error(title, text);
+}
+
+void CliHost::show_warning(std::string_view title, std::string_view text) {
+    clear_progress_line();
+    ConsoleHost::show_warning(title, text);
+}
+
+void CliHost::clear_progress_line() {
+    if (!progress_line_.empty()) {
+        std::fputs("\r\033[K", progress_out_);
+        progress_line_.clear();
+    }
+}
+
 bool CliHost::stop_requested() const { return interrupting_signal() != 0; }
 
 void CliHost::log(std::string_view message) {

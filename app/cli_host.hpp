@@ -16,6 +16,9 @@ public:
     CliHost(std::FILE* out, std::FILE* progress_out, bool quiet);
 
     void log(std::string_view message) override;
+    void log_error(std::string_view message) override;
+    void show_error(std::string_view title, std::string_view text) override;
+    void show_warning(std::string_view title, std::string_view text) override;
     void post_progress(std::size_t done, std::size_t total) override;
     // True after SIGINT or SIGTERM (see install_interrupt_handlers).
     bool stop_requested() const override;
@@ -29,6 +32,7 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::chrono::steady_clock::time_point last_drawn_;
     void draw(bool finished);
+    void clear_progress_line();
 };
 
 // "1,234,567"

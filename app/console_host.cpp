@@ -19,16 +19,32 @@ namespace vellumark {
 
 bool is_terminal(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
 
-ConsoleHost::ConsoleHost(std::FILE* out, std::FILE* errors)
-    : errors_(errors), out_(out), out_is_terminal_(is_terminal(out)) {}
+namespace {
 
-void ConsoleHost::log(std::string_view message) {
+std::string log_line(std::string_view message) {
     std::string line = clock_time_now();
     line += " - ";
     line += message;
     line += '\n';
-    write_line(line);
+    return line;
 }
+
+}  // namespace
+
+ConsoleHost::ConsoleHost(std::FILE* out, std::FILE* errors)
+    : out_(out),
+      errors_(errors),
+      out_is_terminal_(is_terminal(out)),
+      errors_is_terminal_(is_terminal(errors)) {}
+
+void ConsoleHost::log(std::string_view message) { write_line(log_line(message)); }
+
+void ConsoleHost::log_error(std::string_view message) {
+    reader_failed_ = true;
+    log(message);
+}
+
+void ConsoleHost::copy_to_errors(std::string_view message) { write_error_line(log_line(message)); }
 
 void ConsoleHost::box(Ending kind, std::string_view label, std::string_view title, std::string_view text) {
     ending_ = kind;
@@ -38,9 +54,13 @@ void ConsoleHost::box(Ending kind, std::string_view label, std::string_view titl
         line += piece;
     }
     line += '\n';
-    write_line(line);
-    errno = 0;
-    check_output(std::fflush(out_) == 0);
+    if (kind == Ending::INFO) {
+        write_line(line);
+        errno = 0;
+        check_output(std::fflush(out_) == 0);
+    } else {
+        write_error_line(line);
+    }
 }
 
 void ConsoleHost::show_error(std::string_view title, std::string_view text) {
@@ -66,6 +86,14 @@ void ConsoleHost::write_line(std::string_view line) {
     const std::string shown = out_is_terminal_ ? escape_controls(line) : std::string(line);
     errno = 0;
     check_output(std::fwrite(shown.data(), 1, shown.size(), out_) == shown.size());
+}
+
+void ConsoleHost::write_error_line(std::string_view line) {
+    // The log's lines so far come first, as they would on one terminal.
+    std::fflush(out_);
+    const std::string shown = errors_is_terminal_ ? escape_controls(line) : std::string(line);
+    std::fwrite(shown.data(), 1, shown.size(), errors_);
+    std::fflush(errors_);
 }
 
 void ConsoleHost::check_output(bool written) {

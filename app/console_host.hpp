@@ -9,10 +9,11 @@
 namespace vellumark {
 
 // The host of the command line: log lines "{HH:MM:SS} - {message}" and the
-// boxes as "[ERROR] {title}: {text}" (WARNING, INFO) on one output stream.
-// It remembers the kind of the last box, which decides the exit status. On a
-// terminal, control characters in the text are shown escaped. When the
-// output fails (a closed pipe, a full device) it stops writing there and says
+// information box "[INFO] {title}: {text}" on `out`, the error and warning
+// boxes ("[ERROR] ...", "[WARNING] ...") on `errors`. It remembers the kind
+// of the last box and whether a reader failed, which decide the exit status.
+// On a terminal, control characters in the text are shown escaped. When
+// `out` fails (a closed pipe, a full device) it stops writing there and says
 // so once on `errors`; the conversion goes on.
 class ConsoleHost : public ConversionHost {
 public:
@@ -22,6 +23,7 @@ public:
 
     void clear_log() override {}
     void log(std::string_view message) override;
+    void log_error(std::string_view message) override;
     void start_progress() override {}
     void stop_progress() override {}
     void show_error(std::string_view title, std::string_view text) override;
@@ -29,20 +31,27 @@ public:
     void show_info(std::string_view title, std::string_view text) override;
 
     Ending ending() const { return ending_; }
+    // True when a reader logged its error line in this run.
+    bool reader_failed() const { return reader_failed_; }
 
     // Flushes the output; false when it has failed, now or earlier.
     bool finish_output();
 
 protected:
-    std::FILE* errors_;
+    // Writes a log line to `errors` too (a quiet log still shows reader errors).
+    void copy_to_errors(std::string_view message);
 
 private:
     std::FILE* out_;
+    std::FILE* errors_;
     bool out_is_terminal_;
+    bool errors_is_terminal_;
     bool out_failed_ = false;
+    bool reader_failed_ = false;
     Ending ending_ = Ending::NONE;
     void box(Ending kind, std::string_view label, std::string_view title, std::string_view text);
     void write_line(std::string_view line);
+    void write_error_line(std::string_view line);
     void check_output(bool written);
 };
 

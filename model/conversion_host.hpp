@@ -17,6 +17,10 @@ public:
     // Appends one log line holding the message; a front end with a window also
     // processes its pending events here.
     virtual void log(std::string_view message) = 0;
+    // Appends a reader's error line ("Error parsing XML: ..."), the one line
+    // that says an export could not be read. A front end that keeps errors
+    // apart overrides it; by default it is an ordinary log line.
+    virtual void log_error(std::string_view message) { log(message); }
     virtual void start_progress() = 0;
     virtual void stop_progress() = 0;
     // Called before each post is written, `done` posts of `total` being

@@ -58,14 +58,22 @@ struct ConversionOptions {
 enum class SettingKind { Text, Flag, Choice };
 
 // One row of the settings table: the name used in code and on the command
-// line, its kind, where it lives, and for a choice the values offered in order.
+// line, its kind, where it lives, for a choice the values offered in order,
+// and where the window shows it.
+// `label` is what the window calls the setting (its check box or field
+// label, without a closing colon), `step` the wizard step that shows it.
 struct Setting {
     std::string_view name;
     SettingKind kind;
     std::string ConversionOptions::*text = nullptr;  // Text and Choice
     bool ConversionOptions::*flag = nullptr;         // Flag
     std::vector<std::string_view> choices;           // Choice
+    std::string_view label;
+    int step = 0;
 };
+
+// The title of a wizard step that holds settings (1 to 5), as its tab shows it.
+std::string_view step_title(int step);
 
 // Every setting, in the order of the wizard.
 const std::vector<Setting>& conversion_settings();

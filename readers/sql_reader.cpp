@@ -82,7 +82,7 @@ std::vector<PostRecord> parse_wordpress_sql(const std::string& path, ConversionH
         host.log("Found " + std::to_string(posts.size()) + " posts in SQL export");
         return posts;
     } catch (const std::exception& error) {
-        host.log(std::string("Error parsing SQL: ") + error.what());
+        host.log_error(std::string("Error parsing SQL: ") + error.what());
         host.log(failure_report(error, "parse_wordpress_sql(\"" + path + "\")", step));
         return {};
     }

@@ -320,7 +320,7 @@ std::vector<PostRecord> parse_wordpress_xml(const std::string& path, ConversionH
     try {
         records = read_records(path);
     } catch (const std::exception& error) {
-        host.log(std::string("Error parsing XML: ") + error.what());
+        host.log_error(std::string("Error parsing XML: ") + error.what());
         return {};
     }
     host.log("Found " + std::to_string(records.size()) + " items in XML export");

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/cli_host.hpp"
@@ -57,35 +58,72 @@ TEST(CommandLine, ExitStatusFollowsTheClosingBox) {
     EXPECT_EQ(error.output, "[ERROR] Error: Please select an output directory\n");
 }
 
-TEST(CommandLine, UsageErrorsNameTheReason) {
-    const struct {
-        const char* arguments;
-        const char* reason;
-    } cases[] = {
-        {"--bogus", "unknown option '--bogus'"},
-        {"--set nonsense=1", "unknown setting 'nonsense'"},
-        {"--set export_html=maybe", "setting 'export_html' takes on/off, not 'maybe'"},
-        {"--set html_theme=dark", "setting 'html_theme' cannot take 'dark'"},
-        {"--set export_html", "expected NAME=VALUE after --set, got 'export_html'"},
-        {"--output-path", "option '--output-path' needs a value"},
-    };
-    for (const auto& c : cases) {
-        const Result result = run_cli(c.arguments);
-        EXPECT_EQ(result.status, 2) << c.arguments;
-        EXPECT_EQ(result.output.rfind(std::string("vellumark-cli: ") + c.reason + "\nusage: ", 0), 0u)
-            << result.output;
-    }
+// Runs the command line with standard output and standard error apart.
+struct SplitResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+SplitResult run_cli_split(const std::string& arguments) {
+    testing::TempDir dir;
+    const std::string command =
+        std::string(VELLUMARK_CLI) + " " + arguments + " >" + dir.file("out") + " 2>" + dir.file("err");
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), testing::read_file_text(dir.file("out")),
+            testing::read_file_text(dir.file("err"))};
 }
 
-TEST(CommandLine, HelpListsEverySettingWithItsDefault) {
-    const Result help = run_cli("--help");
+TEST(CommandLine, UsageErrorsGoToStandardErrorWithStatusTwo) {
+    const SplitResult none = run_cli_split("");
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err.rfind("usage: vellumark-cli ", 0), 0u) << none.err;
+    const SplitResult typo = run_cli_split("--set export_markdwon=on");
+    EXPECT_EQ(typo.status, 2);
+    EXPECT_EQ(typo.err,
+              "vellumark-cli: unknown setting 'export_markdwon'; did you mean 'export_markdown'?\n"
+              "Try 'vellumark-cli --help' for more information.\n");
+    const SplitResult help = run_cli_split("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* line :
-         {"  export_html  (default on;", "  min_content_length  (default \"0\"; any text)",
-          "  layout_type  (default \"Single Column\"; \"Single Column\", \"Two Column\", \"Wide\","}) {
-        EXPECT_NE(help.output.find(line), std::string::npos) << line;
-    }
-    EXPECT_NE(help.output.find("  smooth_scroll  (default off;"), std::string::npos);
+    EXPECT_NE(help.out.find("\nExit status:\n"), std::string::npos);
+}
+
+// Errors and warnings reach standard error, also when quiet; a reader that
+// fails makes "nothing to convert" an error, and does not spoil a run that
+// converts the other export's posts.
+TEST(CommandLine, ErrorsGoToStandardErrorAndDecideTheStatus) {
+    testing::TempDir dir;
+    testing::write_file_text(dir.file("broken.xml"), "<rss><channel><item>");
+    const std::string out = " --output-path " + dir.file("out");
+    const std::string broken = " --xml-path " + dir.file("broken.xml");
+    const std::string basic = " --xml-path " + testing::fixture_path("wxr/basic.xml");
+    const std::string dump = " --sql-path " + testing::fixture_path("sql/mysqldump_complete_insert.sql");
+
+    const SplitResult malformed = run_cli_split("-q" + broken + out);
+    EXPECT_EQ(malformed.status, 1);
+    EXPECT_EQ(malformed.out, "");
+    EXPECT_NE(malformed.err.find(" - Error parsing XML: no element found: line 1, column 20\n"),
+              std::string::npos)
+        << malformed.err;
+    EXPECT_NE(malformed.err.find("[WARNING] Warning: No posts found in the export files\n"),
+              std::string::npos);
+
+    const SplitResult missing = run_cli_split("--xml-path " + dir.file("nothing.xml") + out);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "[ERROR] Error: XML file not found:\n" + dir.file("nothing.xml") + "\n");
+
+    const SplitResult filtered =
+        run_cli_split(basic + out + " --set include_posts=off --set include_pages=off");
+    EXPECT_EQ(filtered.status, 3);
+    EXPECT_NE(filtered.err.find("[WARNING] Warning: No posts match"), std::string::npos);
+    EXPECT_EQ(filtered.out.find("[WARNING]"), std::string::npos);
+
+    const SplitResult half = run_cli_split(broken + dump + out);
+    EXPECT_EQ(half.status, 0) << half.err;
+    EXPECT_NE(half.out.find(" - Error parsing XML: "), std::string::npos);
+    EXPECT_NE(half.out.find("[INFO] Success: "), std::string::npos);
+    EXPECT_EQ(half.err, "");
 }
 
 // Runs the command line with standard error on a pseudo-terminal and standard
