@@ -1,5 +1,6 @@
 #include "ui/about_window.hpp"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -12,13 +13,17 @@
 #include <algorithm>
 
 #include "ui/colors.hpp"
+#include "ui/font_fitted.hpp"
 #include "ui/message_seam.hpp"
+#include "ui/page_parts.hpp"
 #include "ui/product_info.hpp"
 #include "ui/resources.hpp"
 
 namespace vellumark {
 
 namespace {
+
+constexpr int TEXT_LINES = 16;
 
 QLabel* make_banner_label(const QString& text, const QString& style) {
     auto* label = new QLabel(text);
@@ -28,7 +33,8 @@ QLabel* make_banner_label(const QString& text, const QString& style) {
 }
 
 QLabel* make_maker_label() {
-    auto* label = make_banner_label("Ostrevane", "color: white; font: bold 22pt \"Segoe UI\";");
+    auto* label = make_banner_label(QCoreApplication::translate("vellumark::AboutWindow", "Ostrevane"),
+                                    "color: white; font: bold 22pt \"Segoe UI\";");
     label->setObjectName("banner_maker");
     return label;
 }
@@ -50,8 +56,8 @@ void fill_banner(QVBoxLayout& banner) {
         banner.addSpacing(12);
         banner.addWidget(make_maker_label());
         banner.addSpacing(12);
-        auto* product =
-            make_banner_label("Vellumark", QString("color: %1; font: 11pt \"Segoe UI\";").arg(COLOR_BORDER));
+        auto* product = make_banner_label(QCoreApplication::translate("vellumark::AboutWindow", "Vellumark"),
+                                          QString("color: %1; font: 11pt \"Segoe UI\";").arg(COLOR_BORDER));
         product->setObjectName("banner_product");
         banner.addWidget(product);
         return;
@@ -90,7 +96,8 @@ QWidget* make_text_area() {
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(20, 20, 20, 20);
-    auto* text = new QTextEdit;
+    auto* text = new FontFitted<QTextEdit>(
+        [](QWidget& box) { box.setMinimumHeight(box.fontMetrics().lineSpacing() * TEXT_LINES); });
     text->setObjectName("about_text");
     text->setAcceptRichText(false);
     text->setPlainText(about_text());
@@ -99,7 +106,6 @@ QWidget* make_text_area() {
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setStyleSheet("QTextEdit { font: 10pt \"Segoe UI\"; padding: 10px; }");
-    text->setMinimumHeight(text->fontMetrics().lineSpacing() * 16);
     layout->addWidget(text);
     return area;
 }
@@ -109,13 +115,14 @@ QWidget* make_buttons(QDialog& window, MessageSeam& messages) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(20);
-    auto* visit = new QPushButton(" Visit product ");
+    auto* visit = new QPushButton(
+        with_blanks(QCoreApplication::translate("vellumark::AboutWindow", "Visit product"), 1));
     visit->setObjectName("visit_product");
     visit->setCursor(Qt::PointingHandCursor);
     visit->setStyleSheet(QString("QPushButton { color: white; background: %1; font: bold 10pt \"Segoe UI\";"
                                  " padding: 6px 20px; border: none; }")
                              .arg(COLOR_ACCENT));
-    auto* close = new QPushButton("Close");
+    auto* close = new QPushButton(QCoreApplication::translate("vellumark::AboutWindow", "Close"));
     close->setObjectName("close_about");
     close->setStyleSheet("QPushButton { padding: 6px 20px; }");
     layout->addStretch();
@@ -149,7 +156,7 @@ QDialog* open_about_window(QWidget& main_window, MessageSeam& messages) {
     auto* window = new QDialog(&main_window);
     window->setObjectName("about_window");
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle("About Vellumark");
+    window->setWindowTitle(QCoreApplication::translate("vellumark::AboutWindow", "About Vellumark"));
     window->setFixedSize(600, 520);
     window->setWindowModality(Qt::ApplicationModal);
     set_window_icon(*window);

@@ -19,6 +19,7 @@
 #include "ui/product_info.hpp"
 #include "ui/resources.hpp"
 #include "ui/run_control.hpp"
+#include "ui/setting_controls.hpp"
 #include "ui/step_design_page.hpp"
 #include "ui/step_export_page.hpp"
 #include "ui/step_files_page.hpp"
@@ -29,6 +30,15 @@
 #include "ui/window_host.hpp"
 
 namespace vellumark {
+
+namespace {
+
+// A step's tab shows its title with two blanks on each side.
+void add_step(QTabWidget& notebook, QWidget* page, const QString& title) {
+    notebook.addTab(page, with_blanks(literal_text(title), 2));
+}
+
+}  // namespace
 
 ConverterApp::ConverterApp(QMainWindow& root)
     : root_(root), own_messages_(std::make_unique<DesktopMessages>(root)), messages_(*own_messages_) {
@@ -42,12 +52,13 @@ ConverterApp::ConverterApp(QMainWindow& root, MessageSeam& messages) : root_(roo
 ConverterApp::~ConverterApp() = default;
 
 void ConverterApp::build() {
-    root_.setWindowTitle("Vellumark - Ostrevane");
+    root_.setWindowTitle(tr("Vellumark - Ostrevane"));
     root_.resize(1024, 680);
     root_.setMinimumSize(920, 580);
     set_window_icon(root_);
     run_control_ = std::make_unique<RunControl>(root_);
     setup_ui();
+    connect(run_control_.get(), &RunControl::runningChanged, this, &ConverterApp::lock_editing);
 }
 
 void ConverterApp::setup_ui() {
@@ -76,7 +87,6 @@ void ConverterApp::setup_ui() {
     root_.setCentralWidget(central);
 
     build_pages();
-    navigation_->bind();
     navigation_->update_next_button_state();
 }
 
@@ -99,9 +109,7 @@ QWidget* ConverterApp::build_main_area() {
     notebook_->setElideMode(Qt::ElideRight);
     holder_layout->addWidget(notebook_);
 
-    navigation_ = std::make_unique<WizardNavigation>(
-        *notebook_, options_, messages_,
-        WizardNavigation::PageRefresh{[this] { update_design_preview(); }, [this] { update_summary(); }});
+    navigation_ = std::make_unique<WizardNavigation>(*notebook_, options_, messages_);
     rows->addWidget(holder, 1);
     rows->addSpacing(12);
     rows->addWidget(navigation_->navigation_bar());
@@ -109,26 +117,26 @@ QWidget* ConverterApp::build_main_area() {
 }
 
 void ConverterApp::build_pages() {
-    design_page_ = new StepDesignPage(options_);
-    process_page_ = new ProcessPage;
-    notebook_->addTab(new StepFilesPage(options_, messages_), "  Step 1: Files  ");
-    notebook_->addTab(new StepExportPage(options_), "  Step 2: Export Format  ");
-    notebook_->addTab(new StepFiltersPage(options_), "  Step 3: Filters  ");
-    notebook_->addTab(new StepSeoPage(options_), literal_text("  Step 4: SEO & Structure  "));
-    notebook_->addTab(design_page_, "  Step 5: Design  ");
-    notebook_->addTab(process_page_, "  Step 6: Process  ");
+    auto* design_page = new StepDesignPage(options_);
+    process_page_ = new ProcessPage(options_);
+    add_step(*notebook_, new StepFilesPage(options_, messages_), tr("Step 1: Files"));
+    add_step(*notebook_, new StepExportPage(options_), tr("Step 2: Export Format"));
+    add_step(*notebook_, new StepFiltersPage(options_), tr("Step 3: Filters"));
+    add_step(*notebook_, new StepSeoPage(options_), tr("Step 4: SEO & Structure"));
+    add_step(*notebook_, design_page, tr("Step 5: Design"));
+    add_step(*notebook_, process_page_, tr("Step 6: Process"));
     notebook_->setCurrentIndex(STEP_FILES);
     host_ = std::make_unique<WindowHost>(process_page_->log_box(), process_page_->progress_bar(), messages_);
+    connect(navigation_.get(), &WizardNavigation::designStepEntered, design_page,
+            &StepDesignPage::update_design_preview);
+    connect(navigation_.get(), &WizardNavigation::processStepEntered, process_page_,
+            &ProcessPage::update_summary);
     connect(&process_page_->process_button(), &QPushButton::clicked, this, &ConverterApp::start_conversion);
 }
 
-void ConverterApp::update_design_preview() { design_page_->update_design_preview(); }
-
-void ConverterApp::update_summary() { process_page_->update_summary(options_.values()); }
-
 void ConverterApp::update_banner() {
     auto* row = static_cast<QHBoxLayout*>(banner_content_->layout());
-    auto* title = new QLabel("Vellumark");
+    auto* title = new QLabel(tr("Vellumark"));
     title->setObjectName("banner_title");
     row->addWidget(title);
     row->addStretch();
@@ -136,48 +144,48 @@ void ConverterApp::update_banner() {
 
 void ConverterApp::create_menu_bar() {
     QMenuBar* bar = root_.menuBar();
-    QMenu* file = bar->addMenu("File");
-    connect(file->addAction("New Conversion"), &QAction::triggered, this, &ConverterApp::reset_form);
+    QMenu* file = bar->addMenu(tr("File"));
+    connect(file->addAction(tr("New Conversion")), &QAction::triggered, this, &ConverterApp::reset_form);
     file->addSeparator();
-    connect(file->addAction("Exit"), &QAction::triggered, this, [this] { run_control_->exit_program(); });
-    QMenu* help = bar->addMenu("Help");
-    connect(help->addAction("User Guide"), &QAction::triggered, this, &ConverterApp::show_user_guide);
-    QMenu* about = bar->addMenu("About");
-    connect(about->addAction("About Software"), &QAction::triggered, this, &ConverterApp::show_about);
-    connect(about->addAction("Version Info"), &QAction::triggered, this, &ConverterApp::show_version);
+    connect(file->addAction(tr("Exit")), &QAction::triggered, run_control_.get(), &RunControl::exit_program);
+    QMenu* help = bar->addMenu(tr("Help"));
+    connect(help->addAction(tr("User Guide")), &QAction::triggered, this, &ConverterApp::show_user_guide);
+    QMenu* about = bar->addMenu(tr("About"));
+    connect(about->addAction(tr("About Software")), &QAction::triggered, this, &ConverterApp::show_about);
+    connect(about->addAction(tr("Version Info")), &QAction::triggered, this, &ConverterApp::show_version);
 }
 
 void ConverterApp::reset_form() {
     if (run_control_->running()) {
-        messages_.show_message(MessageKind::Info, "Reset",
-                               "A conversion is running. Start a new one when it has finished.");
+        messages_.show_message(MessageKind::Info, tr("Reset"),
+                               tr("A conversion is running. Start a new one when it has finished."));
         return;
     }
-    if (!messages_.ask_yes_no("Reset", "Do you want to reset all settings to default?")) {
+    if (!messages_.ask_yes_no(tr("Reset"), tr("Do you want to reset all settings to default?"))) {
         return;
     }
     options_.reset();
     navigation_->select_step(STEP_FILES);
-    update_summary();
+    process_page_->update_summary();
 }
 
 void ConverterApp::start_conversion() {
     const ConversionOptions& settings = options_.values();
-    const auto refuse = [this](const char* text) {
-        messages_.show_message(MessageKind::Error, "Error", text);
+    const auto refuse = [this](const QString& text) {
+        messages_.show_message(MessageKind::Error, tr("Error"), text);
         navigation_->select_step(STEP_FILES);
     };
     if (given_path(settings.output_path).empty()) {
-        refuse("Please select an output directory in Step 1");
+        refuse(tr("Please select an output directory in Step 1"));
         return;
     }
     if (given_path(settings.xml_path).empty() && given_path(settings.sql_path).empty()) {
-        refuse("Please select at least one file (XML or SQL) in Step 1");
+        refuse(tr("Please select at least one file (XML or SQL) in Step 1"));
         return;
     }
-    update_summary();
+    process_page_->update_summary();
     navigation_->select_step(STEP_PROCESS);
-    run_control_->run(process_page_->process_button(), [this] {
+    run_control_->run([this] {
         // The page is drawn in its current state before the run takes the thread.
         QCoreApplication::processEvents();
         convert(options_.values(), *host_);
@@ -185,13 +193,18 @@ void ConverterApp::start_conversion() {
 }
 
 void ConverterApp::show_user_guide() {
-    messages_.show_message(MessageKind::Info, "User Guide", user_guide_text());
+    messages_.show_message(MessageKind::Info, tr("User Guide"), user_guide_text());
 }
 
 void ConverterApp::show_about() { open_about_window(root_, messages_); }
 
 void ConverterApp::show_version() {
-    messages_.show_message(MessageKind::Info, "Version Information", version_text());
+    messages_.show_message(MessageKind::Info, tr("Version Information"), version_text());
+}
+
+void ConverterApp::lock_editing(bool running) {
+    process_page_->process_button().setEnabled(!running);
+    set_setting_editors_enabled(root_, !running);
 }
 
 }  // namespace vellumark

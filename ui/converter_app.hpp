@@ -15,13 +15,14 @@ namespace vellumark {
 class MessageSeam;
 class ProcessPage;
 class RunControl;
-class StepDesignPage;
 class WindowHost;
 class WizardNavigation;
 
 // The application object: builds the whole window into the main window it is
 // given and owns the one live set of settings that every control edits.
 class ConverterApp : public QObject {
+    Q_OBJECT
+
 public:
     // Boxes and choosers are the real ones, over `root`.
     explicit ConverterApp(QMainWindow& root);
@@ -31,6 +32,7 @@ public:
 
     const ConversionOptions& options() const { return options_.values(); }
 
+public slots:
     // File -> New Conversion: asks, then puts every setting back to its start
     // value and shows step 1.
     void reset_form();
@@ -40,6 +42,10 @@ public:
     // Start Conversion: checks the paths, then runs the conversion.
     void start_conversion();
 
+private slots:
+    // While a conversion runs, no setting can be edited and Start is disabled.
+    void lock_editing(bool running);
+
 private:
     void build();
     void setup_ui();
@@ -47,8 +53,6 @@ private:
     void update_banner();
     QWidget* build_main_area();
     void build_pages();
-    void update_design_preview();
-    void update_summary();
 
     QMainWindow& root_;
     std::unique_ptr<MessageSeam> own_messages_;
@@ -58,7 +62,6 @@ private:
     QFrame* banner_content_ = nullptr;
     QTabWidget* notebook_ = nullptr;
     std::unique_ptr<WizardNavigation> navigation_;
-    StepDesignPage* design_page_ = nullptr;
     ProcessPage* process_page_ = nullptr;
     std::unique_ptr<WindowHost> host_;
     std::unique_ptr<RunControl> run_control_;

@@ -1,5 +1,6 @@
 #include "ui/live_options.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vellumark {
@@ -18,12 +19,12 @@ bool LiveOptions::flag(const Setting& setting) const { return values_.*setting.f
 
 void LiveOptions::write_text(const Setting& setting, std::string value) {
     values_.*setting.text = std::move(value);
-    announce(setting);
+    emit settingChanged(setting);
 }
 
 void LiveOptions::write_flag(const Setting& setting, bool value) {
     values_.*setting.flag = value;
-    announce(setting);
+    emit settingChanged(setting);
 }
 
 void LiveOptions::reset() {
@@ -37,18 +38,14 @@ void LiveOptions::reset() {
     }
 }
 
-void LiveOptions::watch(std::initializer_list<std::string_view> names, Watcher watcher) {
+SettingSet::SettingSet(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
-        watchers_.emplace_back(&setting(name), watcher);
+        settings_.push_back(&LiveOptions::setting(name));
     }
 }
 
-void LiveOptions::announce(const Setting& setting) const {
-    for (const auto& [watched, watcher] : watchers_) {
-        if (watched == &setting) {
-            watcher();
-        }
-    }
+bool SettingSet::contains(const Setting& setting) const {
+    return std::find(settings_.begin(), settings_.end(), &setting) != settings_.end();
 }
 
 }  // namespace vellumark

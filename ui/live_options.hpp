@@ -1,23 +1,22 @@
 #pragma once
 
-#include <functional>
+#include <QObject>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "model/conversion_options.hpp"
 
 namespace vellumark {
 
-// The one live ConversionOptions of the window. Every write goes through
-// here and runs the watchers of the setting written, which is how controls,
-// the Next state and the design preview follow the settings.
-class LiveOptions {
-public:
-    using Watcher = std::function<void()>;
+// The one live ConversionOptions of the window. Every write goes through here
+// and is announced by settingChanged, which is how controls, the Next state
+// and the design preview follow the settings.
+class LiveOptions : public QObject {
+    Q_OBJECT
 
+public:
     // The live object; the conversion run reads it while it runs.
     const ConversionOptions& values() const { return values_; }
 
@@ -27,21 +26,34 @@ public:
     const std::string& text(const Setting& setting) const;
     bool flag(const Setting& setting) const;
 
-    // Writes a Text or Choice setting, or a Flag setting, then runs its watchers.
+    // Writes a Text or Choice setting, or a Flag setting, then announces it,
+    // also when the value stays the same. `setting` is a row of
+    // conversion_settings(), as setting() returns it: followers know a
+    // setting by its row's address.
     void write_text(const Setting& setting, std::string value);
     void write_flag(const Setting& setting, bool value);
 
     // Writes every setting back to its start value, each write announced.
     void reset();
 
-    // Runs `watcher` after every write of any of the named settings.
-    void watch(std::initializer_list<std::string_view> names, Watcher watcher);
+signals:
+    // After every write of `setting`; `setting` is its row in conversion_settings().
+    void settingChanged(const vellumark::Setting& setting);
 
 private:
-    void announce(const Setting& setting) const;
-
     ConversionOptions values_;
-    std::vector<std::pair<const Setting*, Watcher>> watchers_;
+};
+
+// Settings named in code, for a receiver of settingChanged that follows
+// several of them. An unknown name throws std::out_of_range when the set is made.
+class SettingSet {
+public:
+    SettingSet(std::initializer_list<std::string_view> names);
+
+    bool contains(const Setting& setting) const;
+
+private:
+    std::vector<const Setting*> settings_;
 };
 
 }  // namespace vellumark

@@ -22,12 +22,22 @@ QPushButton* make_nav_button(const QString& text, const char* name, ButtonStyle 
     return button;
 }
 
+// The settings that the Next rule of steps 1 and 2 reads.
+SettingSet next_rule_settings() {
+    return {"xml_path", "sql_path", "output_path", "export_html", "export_markdown", "export_json"};
+}
+
+QString step_counter_text(Step step) {
+    return WizardNavigation::tr("Step %1 of %2").arg(step + 1).arg(STEP_COUNT);
+}
+
 }  // namespace
 
-WizardNavigation::WizardNavigation(QTabWidget& notebook, LiveOptions& options, MessageSeam& messages,
-                                   PageRefresh refresh)
-    : notebook_(notebook), options_(options), messages_(messages), refresh_(std::move(refresh)) {
+WizardNavigation::WizardNavigation(QTabWidget& notebook, LiveOptions& options, MessageSeam& messages)
+    : notebook_(notebook), options_(options), messages_(messages), next_rule_settings_(next_rule_settings()) {
     build_bar();
+    connect(&notebook_, &QTabWidget::currentChanged, this, &WizardNavigation::on_tab_change);
+    connect(&options_, &LiveOptions::settingChanged, this, &WizardNavigation::follow_setting);
 }
 
 void WizardNavigation::build_bar() {
@@ -40,11 +50,11 @@ void WizardNavigation::build_bar() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    prev_btn_ = make_nav_button("  \u2190 Previous  ", "prev_btn", ButtonStyle::Plain);
+    prev_btn_ = make_nav_button(with_blanks(tr("\u2190 Previous"), 2), "prev_btn", ButtonStyle::Plain);
     prev_btn_->setEnabled(false);
-    step_label_ = new QLabel("Step 1 of 6");
+    step_label_ = new QLabel(step_counter_text(STEP_FILES));
     step_label_->setObjectName("step_label");
-    next_btn_ = make_nav_button("  Next \u2192  ", "next_btn", ButtonStyle::Accent);
+    next_btn_ = make_nav_button(with_blanks(tr("Next \u2192"), 2), "next_btn", ButtonStyle::Accent);
     next_slot_ = new QWidget;
     auto* next_margins = new QHBoxLayout(next_slot_);
     next_margins->setContentsMargins(8, 0, 8, 0);
@@ -61,12 +71,6 @@ void WizardNavigation::build_bar() {
 
     connect(prev_btn_, &QPushButton::clicked, this, &WizardNavigation::prev_tab);
     connect(next_btn_, &QPushButton::clicked, this, &WizardNavigation::next_tab);
-}
-
-void WizardNavigation::bind() {
-    connect(&notebook_, &QTabWidget::currentChanged, this, &WizardNavigation::on_tab_change);
-    options_.watch({"xml_path", "sql_path", "output_path", "export_html", "export_markdown", "export_json"},
-                   [this] { update_next_button_state(); });
 }
 
 int WizardNavigation::current_tab() const { return notebook_.currentIndex(); }
@@ -91,8 +95,8 @@ void WizardNavigation::next_tab() {
 
 void WizardNavigation::on_tab_change() {
     update_navigation_buttons();
-    if (current_tab() == STEP_DESIGN && refresh_.update_design_preview) {
-        refresh_.update_design_preview();
+    if (current_tab() == STEP_DESIGN) {
+        emit designStepEntered();
     }
 }
 
@@ -104,9 +108,9 @@ void WizardNavigation::update_navigation_buttons() {
         next_slot_->show();
         update_next_button_state();
     }
-    step_label_->setText(QString("Step %1 of 6").arg(current_tab() + 1));
-    if (current_tab() == STEP_PROCESS && refresh_.update_summary) {
-        refresh_.update_summary();
+    step_label_->setText(step_counter_text(static_cast<Step>(current_tab())));
+    if (current_tab() == STEP_PROCESS) {
+        emit processStepEntered();
     }
 }
 
@@ -121,6 +125,12 @@ void WizardNavigation::update_next_button_state() {
         default:
             next_btn_->setEnabled(true);
             break;
+    }
+}
+
+void WizardNavigation::follow_setting(const Setting& written) {
+    if (next_rule_settings_.contains(written)) {
+        update_next_button_state();
     }
 }
 

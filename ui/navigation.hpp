@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
+#include "ui/live_options.hpp"
 #include "ui/steps.hpp"
 
 class QFrame;
@@ -13,7 +13,6 @@ class QWidget;
 
 namespace vellumark {
 
-class LiveOptions;
 class MessageSeam;
 
 // Moves between the wizard's steps: the Previous and Next buttons, the step
@@ -21,30 +20,34 @@ class MessageSeam;
 // 2, and the live enabled state of Next. Every page change ends in
 // on_tab_change, whichever way it came.
 class WizardNavigation : public QObject {
-public:
-    struct PageRefresh {
-        std::function<void()> update_design_preview;  // on entering step 5
-        std::function<void()> update_summary;         // on entering step 6
-    };
+    Q_OBJECT
 
-    WizardNavigation(QTabWidget& notebook, LiveOptions& options, MessageSeam& messages, PageRefresh refresh);
+public:
+    // Follows the notebook's page changes and the settings that decide the
+    // Next state from the start.
+    WizardNavigation(QTabWidget& notebook, LiveOptions& options, MessageSeam& messages);
 
     // The navigation bar with Previous, the counter and Next, made once.
     QFrame* navigation_bar() const { return bar_; }
-
-    // Starts following the notebook's page changes and the settings that
-    // decide the Next state; called once every page is in the notebook.
-    void bind();
 
     int current_tab() const;
     // Shows the step's page; the page-change handling follows.
     void select_step(Step step);
 
+signals:
+    // Step 6 or step 5 has become the current step, by any way.
+    void processStepEntered();
+    void designStepEntered();
+
+public slots:
     void prev_tab();
     void next_tab();
     void on_tab_change();
     void update_navigation_buttons();
     void update_next_button_state();
+
+private slots:
+    void follow_setting(const vellumark::Setting& written);
 
 private:
     void build_bar();
@@ -53,7 +56,7 @@ private:
     QTabWidget& notebook_;
     LiveOptions& options_;
     MessageSeam& messages_;
-    PageRefresh refresh_;
+    const SettingSet next_rule_settings_;
     QFrame* bar_ = nullptr;
     QPushButton* prev_btn_ = nullptr;
     QLabel* step_label_ = nullptr;

@@ -7,7 +7,11 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
+
+#include "ui/font_fitted.hpp"
 
 namespace vellumark {
 
@@ -50,6 +54,7 @@ QScrollArea* make_scroll_area(QWidget* panel) {
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     panel->setProperty("role", "panel");
+    panel->layout()->setSizeConstraint(QLayout::SetFixedSize);
     area->setWidget(panel);
     return area;
 }
@@ -70,21 +75,24 @@ QLayout* padded(QWidget* control, int left, int top, int right, int bottom, bool
     return box;
 }
 
-QPushButton* make_button(const QString& text, ButtonStyle style, int width_chars) {
-    auto* button = new QPushButton(text);
-    const bool accent = style == ButtonStyle::Accent;
-    button->setProperty("buttonStyle", accent ? "accent" : "plain");
-    // The style's side padding and border come on top of the text area.
-    const int padding = accent ? 24 : 14;
-    QFont font = button->font();
-    font.setPointSize(accent ? 10 : 9);
-    font.setBold(accent);
-    button->setMinimumWidth(QFontMetrics(font).averageCharWidth() * width_chars + 2 * padding + 2);
-    return button;
+QString with_blanks(const QString& text, int blanks) {
+    const QString blank(blanks, QChar(' '));
+    return blank + text + blank;
 }
 
-int width_for_chars(const QWidget& widget, int chars, int extra) {
-    return widget.fontMetrics().averageCharWidth() * chars + extra;
+QPushButton* make_button(const QString& text, ButtonStyle style, int width_chars) {
+    // The style puts its padding and border around the text area.
+    const auto fit = [width_chars](QWidget& button) {
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        const QFontMetrics metrics = button.fontMetrics();
+        const QSize text_area(metrics.averageCharWidth() * width_chars, metrics.height());
+        button.setMinimumWidth(
+            button.style()->sizeFromContents(QStyle::CT_PushButton, &option, text_area, &button).width());
+    };
+    auto* button = new FontFitted<QPushButton>(fit, text);
+    button->setProperty("buttonStyle", style == ButtonStyle::Accent ? "accent" : "plain");
+    return button;
 }
 
 }  // namespace vellumark

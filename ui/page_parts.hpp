@@ -15,6 +15,8 @@ namespace vellumark {
 // The common frame of a step page: 24 pixels of padding and a centred heading
 // at the top. The page's controls go into layout(), under the heading.
 class StepPage : public QFrame {
+    Q_OBJECT
+
 public:
     enum class Heading { Muted, Strong };
 
@@ -36,8 +38,9 @@ QGroupBox* make_group(const QString& title, QLayout* content, int padding);
 // A label in the muted small font of tips and help texts.
 QLabel* make_tip_label(const QString& text);
 
-// A vertical scroll area for a panel that keeps its natural width; the scroll
-// bar always stands along the right edge, as there is no sideways scrolling.
+// A vertical scroll area for a panel that keeps the size its content asks
+// for; the scroll bar always stands along the right edge, as there is no
+// sideways scrolling.
 QScrollArea* make_scroll_area(QWidget* panel);
 
 // `control` with empty margins around it, left-aligned in its cell or, when
@@ -51,12 +54,13 @@ inline QLayout* padded(QWidget* control, int horizontal, int vertical) {
 // otherwise mark a keyboard shortcut instead of being shown.
 QString literal_text(const QString& text);
 
+// `text` with `blanks` spaces on each side, as tabs and buttons pad their labels.
+QString with_blanks(const QString& text, int blanks);
+
 enum class ButtonStyle { Plain, Accent };
 
-// A themed button whose text area is `width_chars` average characters wide.
+// A themed button at least as wide as the style makes a button whose text
+// area holds `width_chars` average characters of the button's own font.
 QPushButton* make_button(const QString& text, ButtonStyle style, int width_chars);
-
-// Sizes a widget to hold `chars` average characters of its font plus `extra` pixels.
-int width_for_chars(const QWidget& widget, int chars, int extra = 0);
 
 }  // namespace vellumark

@@ -1,88 +1,87 @@
 #include "ui/product_info.hpp"
 
-#include <QStringList>
+#include <QCoreApplication>
 
 #include "base/version.hpp"
 
 namespace vellumark {
 
 QString user_guide_text() {
-    return QStringList{
-        "Vellumark - User Guide",
-        "",
-        "STEP 1: FILES",
-        "- Select your WordPress XML export file (WXR format)",
-        "- Optionally select SQL export file",
-        "- Choose output directory",
-        "",
-        "STEP 2: EXPORT FORMAT",
-        "- Choose HTML, Markdown, or JSON formats",
-        "- Enable additional options as needed",
-        "",
-        "STEP 3: FILTERS",
-        "- Filter by post types (Posts, Pages, etc.)",
-        "- Filter by status (Published, Draft, etc.)",
-        "- Set minimum content length",
-        "",
-        "STEP 4: SEO & STRUCTURE",
-        "- Configure SEO meta tags",
-        "- Set up folder structure options",
-        "",
-        "STEP 5: DESIGN",
-        "- Choose theme and color scheme",
-        "- Customize layout and fonts",
-        "- Select display elements",
-        "",
-        "STEP 6: PROCESS",
-        "- Review settings summary",
-        "- Click 'Start Conversion' to begin",
-        "",
-        QString("For more information, visit: %1").arg(MAKER_WEBSITE_URL),
-    }
-        .join('\n');
+    return QCoreApplication::translate("vellumark::ProductInfo",
+                                       "Vellumark - User Guide\n"
+                                       "\n"
+                                       "STEP 1: FILES\n"
+                                       "- Select your WordPress XML export file (WXR format)\n"
+                                       "- Optionally select SQL export file\n"
+                                       "- Choose output directory\n"
+                                       "\n"
+                                       "STEP 2: EXPORT FORMAT\n"
+                                       "- Choose HTML, Markdown, or JSON formats\n"
+                                       "- Enable additional options as needed\n"
+                                       "\n"
+                                       "STEP 3: FILTERS\n"
+                                       "- Filter by post types (Posts, Pages, etc.)\n"
+                                       "- Filter by status (Published, Draft, etc.)\n"
+                                       "- Set minimum content length\n"
+                                       "\n"
+                                       "STEP 4: SEO & STRUCTURE\n"
+                                       "- Configure SEO meta tags\n"
+                                       "- Set up folder structure options\n"
+                                       "\n"
+                                       "STEP 5: DESIGN\n"
+                                       "- Choose theme and color scheme\n"
+                                       "- Customize layout and fonts\n"
+                                       "- Select display elements\n"
+                                       "\n"
+                                       "STEP 6: PROCESS\n"
+                                       "- Review settings summary\n"
+                                       "- Click 'Start Conversion' to begin\n"
+                                       "\n"
+                                       "For more information, visit: %1")
+        .arg(MAKER_WEBSITE_URL);
 }
 
 QString version_text() {
-    return QStringList{
-        "Vellumark",
-        "",
-        QString("Version: %1").arg(VERSION),
-        "Release Date: 2025",
-        "",
-        "System Requirements:",
-        "• Windows OS (Windows 10/11 recommended)",
-        "• No external dependencies required",
-        "",
-        "Developed by Ostrevane",
-        MAKER_WEBSITE_URL,
-        QString("Email: %1").arg(MAKER_CONTACT_EMAIL),
-    }
-        .join('\n');
+    return QCoreApplication::translate("vellumark::ProductInfo",
+                                       "Vellumark\n"
+                                       "\n"
+                                       "Version: %1\n"
+                                       "Release Date: 2025\n"
+                                       "\n"
+                                       "System Requirements:\n"
+                                       "\u2022 Windows OS (Windows 10/11 recommended)\n"
+                                       "\u2022 No external dependencies required\n"
+                                       "\n"
+                                       "Developed by Ostrevane\n"
+                                       "%2\n"
+                                       "Email: %3")
+        .arg(QString(VERSION), QString(MAKER_WEBSITE_URL), QString(MAKER_CONTACT_EMAIL));
 }
 
 QString about_text() {
-    return QStringList{
-        QString("Version: %1").arg(VERSION),
-        "",
-        "A powerful tool to convert WordPress XML and SQL exports to clean HTML, Markdown, and "
-        "JSON formats.",
-        "",
-        "Features:",
-        "• Parse WordPress XML (WXR) and SQL exports",
-        "• Multiple export formats (HTML, Markdown, JSON)",
-        "• Advanced filtering options",
-        "• SEO meta tags support",
-        "• Customizable HTML design themes",
-        "• URL-based folder structure",
-        "• Responsive and print-friendly output",
-        "",
-        "Developed by Ostrevane",
-        "",
-        QString("Product: %1").arg(PRODUCT_PAGE_URL),
-        QString("Website: %1").arg(MAKER_WEBSITE_URL),
-        QString("Email: %1").arg(MAKER_CONTACT_EMAIL),
-    }
-        .join('\n');
+    return QCoreApplication::translate(
+               "vellumark::ProductInfo",
+               "Version: %1\n"
+               "\n"
+               "A powerful tool to convert WordPress XML and SQL exports to clean HTML, "
+               "Markdown, and JSON formats.\n"
+               "\n"
+               "Features:\n"
+               "\u2022 Parse WordPress XML (WXR) and SQL exports\n"
+               "\u2022 Multiple export formats (HTML, Markdown, JSON)\n"
+               "\u2022 Advanced filtering options\n"
+               "\u2022 SEO meta tags support\n"
+               "\u2022 Customizable HTML design themes\n"
+               "\u2022 URL-based folder structure\n"
+               "\u2022 Responsive and print-friendly output\n"
+               "\n"
+               "Developed by Ostrevane\n"
+               "\n"
+               "Product: %2\n"
+               "Website: %3\n"
+               "Email: %4")
+        .arg(QString(VERSION), QString(PRODUCT_PAGE_URL), QString(MAKER_WEBSITE_URL),
+             QString(MAKER_CONTACT_EMAIL));
 }
 
 }  // namespace vellumark

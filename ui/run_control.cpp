@@ -4,38 +4,27 @@
 #include <QEvent>
 #include <QMainWindow>
 
-#include "ui/setting_controls.hpp"
-
 namespace vellumark {
-
-namespace {
-
-constexpr const char* CLOSING_TITLE_SUFFIX = " (closes when the conversion ends)";
-
-}  // namespace
 
 RunControl::RunControl(QMainWindow& root) : root_(root) { root_.installEventFilter(this); }
 
-void RunControl::run(QWidget& start_button, const std::function<void()>& conversion) {
-    struct Lock {
+void RunControl::run(const std::function<void()>& conversion) {
+    struct Running {
         RunControl& control;
-        QWidget& start_button;
-        Lock(RunControl& c, QWidget& button) : control(c), start_button(button) {
+        explicit Running(RunControl& c) : control(c) {
             control.running_ = true;
-            start_button.setEnabled(false);
-            set_setting_editors_enabled(control.root_, false);
+            emit control.runningChanged(true);
         }
-        // Also when the conversion fails outward, so that Start is never left disabled.
-        ~Lock() {
+        // Also when the conversion fails outward, so that editing is never left locked.
+        ~Running() {
             control.running_ = false;
-            set_setting_editors_enabled(control.root_, true);
-            start_button.setEnabled(true);
+            emit control.runningChanged(false);
             if (control.leave_after_run_) {
                 control.exit_program();
             }
         }
     };
-    const Lock lock(*this, start_button);
+    const Running running(*this);
     conversion();
 }
 
@@ -60,7 +49,7 @@ bool RunControl::eventFilter(QObject* watched, QEvent* event) {
 void RunControl::leave_after_run() {
     if (!leave_after_run_) {
         leave_after_run_ = true;
-        root_.setWindowTitle(root_.windowTitle() + CLOSING_TITLE_SUFFIX);
+        root_.setWindowTitle(tr("%1 (closes when the conversion ends)").arg(root_.windowTitle()));
     }
 }
 

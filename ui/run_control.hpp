@@ -5,24 +5,29 @@
 
 class QEvent;
 class QMainWindow;
-class QWidget;
 
 namespace vellumark {
 
-// Keeps the window safe while a conversion runs on its thread. During a run
-// every setting editor and the start button are disabled, and leaving the
-// program (File -> Exit, closing the window) waits for the run's end.
+// Keeps the window safe while a conversion runs on its thread: it announces
+// the run, so that editing can be locked meanwhile, and leaving the program
+// (File -> Exit, closing the window) waits for the run's end.
 class RunControl : public QObject {
+    Q_OBJECT
+
 public:
     explicit RunControl(QMainWindow& root);
 
     bool running() const { return running_; }
 
-    // Runs `conversion` with the editors and `start_button` disabled; they
-    // are enabled again however it ends. A request to leave made meanwhile
-    // is carried out afterwards.
-    void run(QWidget& start_button, const std::function<void()>& conversion);
+    // Runs `conversion` between runningChanged(true) and runningChanged(false);
+    // the second comes however the conversion ends. A request to leave made
+    // meanwhile is carried out afterwards.
+    void run(const std::function<void()>& conversion);
 
+signals:
+    void runningChanged(bool running);
+
+public slots:
     // File -> Exit: ends the program now, or once the run has ended.
     void exit_program();
 

@@ -11,6 +11,6 @@ inline QString qt_text(std::string_view text) {
 }
 
 // An on/off setting as the summaries and the preview show it.
-inline const char* yes_no(bool on) { return on ? "Yes" : "No"; }
+QString yes_no(bool on);
 
 }  // namespace vellumark

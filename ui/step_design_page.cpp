@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "ui/live_options.hpp"
 #include "ui/setting_controls.hpp"
 #include "ui/shown_text.hpp"
 
@@ -24,40 +23,51 @@ constexpr int PREVIEW_WIDTH = 300;
 QString design_preview(const ConversionOptions& o) {
     const QString rule = QString(17, QChar(0x2500));
     return QStringList{
-        "Current design",
+        StepDesignPage::tr("Current design"),
         rule,
-        QString("Theme: %1").arg(QString::fromStdString(o.html_theme)),
-        QString("Color: %1").arg(QString::fromStdString(o.color_scheme)),
-        QString("Layout: %1").arg(QString::fromStdString(o.layout_type)),
-        QString("Font: %1").arg(QString::fromStdString(o.font_family)),
+        StepDesignPage::tr("Theme: %1").arg(QString::fromStdString(o.html_theme)),
+        StepDesignPage::tr("Color: %1").arg(QString::fromStdString(o.color_scheme)),
+        StepDesignPage::tr("Layout: %1").arg(QString::fromStdString(o.layout_type)),
+        StepDesignPage::tr("Font: %1").arg(QString::fromStdString(o.font_family)),
         "",
-        "Display",
+        StepDesignPage::tr("Display"),
         rule,
-        QString("Header: %1  Footer: %2").arg(yes_no(o.show_header), yes_no(o.show_footer)),
-        QString("Nav: %1  Sidebar: %2").arg(yes_no(o.show_navigation), yes_no(o.show_sidebar)),
-        QString("Author: %1  Date: %2").arg(yes_no(o.show_author), yes_no(o.show_date)),
-        QString("Categories: %1  Tags: %2").arg(yes_no(o.show_categories), yes_no(o.show_tags)),
+        StepDesignPage::tr("Header: %1  Footer: %2").arg(yes_no(o.show_header), yes_no(o.show_footer)),
+        StepDesignPage::tr("Nav: %1  Sidebar: %2").arg(yes_no(o.show_navigation), yes_no(o.show_sidebar)),
+        StepDesignPage::tr("Author: %1  Date: %2").arg(yes_no(o.show_author), yes_no(o.show_date)),
+        StepDesignPage::tr("Categories: %1  Tags: %2").arg(yes_no(o.show_categories), yes_no(o.show_tags)),
         "",
-        "Options",
+        StepDesignPage::tr("Options"),
         rule,
-        QString("Responsive: %1").arg(yes_no(o.responsive_design)),
-        QString("Print friendly: %1").arg(yes_no(o.print_friendly)),
-        QString("Smooth scroll: %1").arg(yes_no(o.smooth_scroll)),
+        StepDesignPage::tr("Responsive: %1").arg(yes_no(o.responsive_design)),
+        StepDesignPage::tr("Print friendly: %1").arg(yes_no(o.print_friendly)),
+        StepDesignPage::tr("Smooth scroll: %1").arg(yes_no(o.smooth_scroll)),
     }
         .join('\n');
 }
 
+// The settings that the preview shows.
+SettingSet design_settings() {
+    return {"html_theme",      "color_scheme", "layout_type",       "font_family",    "show_header",
+            "show_footer",     "show_sidebar", "show_navigation",   "show_author",    "show_date",
+            "show_categories", "show_tags",    "responsive_design", "print_friendly", "smooth_scroll"};
+}
+
+struct LabelledChoice {
+    QString label;
+    const char* setting;
+};
+
 // Two rows of a label and a drop-down list; the lists take the extra width.
 QGroupBox* make_choice_group(LiveOptions& options, const QString& title, int padding,
-                             std::initializer_list<std::pair<const char*, const char*>> rows) {
+                             std::initializer_list<LabelledChoice> rows) {
     auto* grid = new QGridLayout;
     grid->setSpacing(0);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    for (const auto& [label, setting] : rows) {
-        auto* list = make_setting_choice_list(options, setting);
-        list->setMinimumWidth(width_for_chars(*list, 25));
-        grid->addLayout(padded(new QLabel(label), 5, 4, 10, 4), row, 0);
+    for (const LabelledChoice& choice : rows) {
+        auto* list = make_setting_choice_list(options, choice.setting, min_width_in_chars(25));
+        grid->addLayout(padded(new QLabel(choice.label), 5, 4, 10, 4), row, 0);
         grid->addLayout(padded(list, 5, 4, 5, 4, true), row, 1);
         ++row;
     }
@@ -67,10 +77,15 @@ QGroupBox* make_choice_group(LiveOptions& options, const QString& title, int pad
 QGroupBox* make_display_elements(LiveOptions& options) {
     auto* grid = new QGridLayout;
     grid->setSpacing(0);
-    const std::pair<const char*, const char*> flags[] = {
-        {"show_header", "Header"},         {"show_footer", "Footer"}, {"show_sidebar", "Sidebar"},
-        {"show_navigation", "Navigation"}, {"show_author", "Author"}, {"show_date", "Date"},
-        {"show_categories", "Categories"}, {"show_tags", "Tags"},
+    const std::pair<const char*, QString> flags[] = {
+        {"show_header", StepDesignPage::tr("Header")},
+        {"show_footer", StepDesignPage::tr("Footer")},
+        {"show_sidebar", StepDesignPage::tr("Sidebar")},
+        {"show_navigation", StepDesignPage::tr("Navigation")},
+        {"show_author", StepDesignPage::tr("Author")},
+        {"show_date", StepDesignPage::tr("Date")},
+        {"show_categories", StepDesignPage::tr("Categories")},
+        {"show_tags", StepDesignPage::tr("Tags")},
     };
     for (int i = 0; i < 8; ++i) {
         const int column = i % 4;
@@ -78,23 +93,27 @@ QGroupBox* make_display_elements(LiveOptions& options) {
                                column == 0 ? 15 : 5, 3),
                         i / 4, column);
     }
-    return make_group("Display Elements", grid, 10);
+    return make_group(StepDesignPage::tr("Display Elements"), grid, 10);
 }
 
 QGroupBox* make_additional_options(LiveOptions& options) {
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
+    column->addLayout(padded(
+        make_setting_check_box(options, "responsive_design", StepDesignPage::tr("Responsive Design")), 0, 2));
+    column->addLayout(padded(
+        make_setting_check_box(options, "print_friendly", StepDesignPage::tr("Print Friendly")), 0, 2));
     column->addLayout(
-        padded(make_setting_check_box(options, "responsive_design", "Responsive Design"), 0, 2));
-    column->addLayout(padded(make_setting_check_box(options, "print_friendly", "Print Friendly"), 0, 2));
-    column->addLayout(padded(make_setting_check_box(options, "smooth_scroll", "Smooth Scroll"), 0, 2));
-    return make_group("Additional Options", column, 10);
+        padded(make_setting_check_box(options, "smooth_scroll", StepDesignPage::tr("Smooth Scroll")), 0, 2));
+    return make_group(StepDesignPage::tr("Additional Options"), column, 10);
 }
 
 }  // namespace
 
 StepDesignPage::StepDesignPage(LiveOptions& options)
-    : StepPage("Customize the HTML design and appearance", 16), options_(options) {
+    : StepPage(tr("Customize the HTML design and appearance"), 16),
+      options_(options),
+      design_settings_(design_settings()) {
     auto* columns = new QHBoxLayout;
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
@@ -103,10 +122,7 @@ StepDesignPage::StepDesignPage(LiveOptions& options)
     columns->addWidget(make_preview_panel());
     page_layout()->addLayout(columns, 1);
 
-    options_.watch({"html_theme", "color_scheme", "layout_type", "font_family", "show_header", "show_footer",
-                    "show_sidebar", "show_navigation", "show_author", "show_date", "show_categories",
-                    "show_tags", "responsive_design", "print_friendly", "smooth_scroll"},
-                   [this] { update_design_preview(); });
+    connect(&options_, &LiveOptions::settingChanged, this, &StepDesignPage::follow_design);
     update_design_preview();
 }
 
@@ -115,15 +131,15 @@ QWidget* StepDesignPage::make_choices() {
     auto* groups = new QVBoxLayout(panel);
     groups->setContentsMargins(0, 0, 0, 0);
     groups->setSpacing(0);
-    for (QGroupBox* group : {make_choice_group(options_, "Theme & Colors", 12,
-                                               {{"Theme:", "html_theme"}, {"Color Scheme:", "color_scheme"}}),
-                             make_choice_group(options_, "Layout & Font", 10,
-                                               {{"Layout:", "layout_type"}, {"Font Family:", "font_family"}}),
-                             make_display_elements(options_), make_additional_options(options_)}) {
+    for (QGroupBox* group :
+         {make_choice_group(options_, tr("Theme & Colors"), 12,
+                            {{tr("Theme:"), "html_theme"}, {tr("Color Scheme:"), "color_scheme"}}),
+          make_choice_group(options_, tr("Layout & Font"), 10,
+                            {{tr("Layout:"), "layout_type"}, {tr("Font Family:"), "font_family"}}),
+          make_display_elements(options_), make_additional_options(options_)}) {
         groups->addWidget(group);
         groups->addSpacing(8);
     }
-    panel->adjustSize();
     return make_scroll_area(panel);
 }
 
@@ -135,7 +151,7 @@ QWidget* StepDesignPage::make_preview_panel() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* title = new QLabel("Preview");
+    auto* title = new QLabel(tr("Preview"));
     title->setObjectName("preview_title");
     title->setAlignment(Qt::AlignCenter);
     column->addSpacing(8);
@@ -161,6 +177,12 @@ QWidget* StepDesignPage::make_preview_panel() {
 
 void StepDesignPage::update_design_preview() {
     design_preview_text_->setPlainText(design_preview(options_.values()));
+}
+
+void StepDesignPage::follow_design(const Setting& written) {
+    if (design_settings_.contains(written)) {
+        update_design_preview();
+    }
 }
 
 }  // namespace vellumark

@@ -8,6 +8,8 @@ class LiveOptions;
 
 // Step 2: the output formats and four extra options.
 class StepExportPage : public StepPage {
+    Q_OBJECT
+
 public:
     explicit StepExportPage(LiveOptions& options);
 };

@@ -24,14 +24,17 @@ void write_chosen_path(LiveOptions& options, const char* setting, const QString&
 }  // namespace
 
 StepFilesPage::StepFilesPage(LiveOptions& options, MessageSeam& messages)
-    : StepPage("Select your WordPress export files and output directory", 20),
+    : StepPage(tr("Select your WordPress export files and output directory"), 20),
       options_(options),
       messages_(messages) {
-    add_path_group("WordPress XML Export (WXR)", "XML File:", "xml_path", &StepFilesPage::browse_xml, 8);
-    add_path_group("WordPress SQL Export (Optional)", "SQL File:", "sql_path", &StepFilesPage::browse_sql, 5);
-    add_path_group("Output Directory", "Output Folder:", "output_path", &StepFilesPage::browse_output, 5);
+    add_path_group(tr("WordPress XML Export (WXR)"), tr("XML File:"), "xml_path", &StepFilesPage::browse_xml,
+                   8);
+    add_path_group(tr("WordPress SQL Export (Optional)"), tr("SQL File:"), "sql_path",
+                   &StepFilesPage::browse_sql, 5);
+    add_path_group(tr("Output Directory"), tr("Output Folder:"), "output_path", &StepFilesPage::browse_output,
+                   5);
 
-    auto* tip = make_tip_label("Tip: Use either XML or SQL file, or both. XML is recommended.");
+    auto* tip = make_tip_label(tr("Tip: Use either XML or SQL file, or both. XML is recommended."));
     tip->setAlignment(Qt::AlignCenter);
     add_gap(*page_layout(), 20);
     page_layout()->addWidget(tip);
@@ -43,9 +46,8 @@ void StepFilesPage::add_path_group(const QString& title, const QString& label, c
                                    void (StepFilesPage::*browse)(), int button_margin) {
     auto* row = new QGridLayout;
     row->setHorizontalSpacing(0);
-    auto* entry = make_setting_entry(options_, setting);
-    entry->setMinimumWidth(width_for_chars(*entry, 20));
-    auto* button = make_button(" Browse ", ButtonStyle::Plain, 10);
+    auto* entry = make_setting_entry(options_, setting, min_width_in_chars(20));
+    auto* button = make_button(with_blanks(tr("Browse"), 1), ButtonStyle::Plain, 10);
     button->setObjectName(QString("browse_") + setting);
     mark_setting_editor(*button);
     connect(button, &QPushButton::clicked, this, browse);
@@ -61,19 +63,19 @@ void StepFilesPage::add_path_group(const QString& title, const QString& label, c
 }
 
 void StepFilesPage::browse_xml() {
-    write_chosen_path(
-        options_, "xml_path",
-        messages_.choose_open_file("Select WordPress XML Export", "XML files (*.xml);;All files (*.*)"));
+    write_chosen_path(options_, "xml_path",
+                      messages_.choose_open_file(tr("Select WordPress XML Export"),
+                                                 tr("XML files (*.xml);;All files (*.*)")));
 }
 
 void StepFilesPage::browse_sql() {
-    write_chosen_path(
-        options_, "sql_path",
-        messages_.choose_open_file("Select WordPress SQL Export", "SQL files (*.sql);;All files (*.*)"));
+    write_chosen_path(options_, "sql_path",
+                      messages_.choose_open_file(tr("Select WordPress SQL Export"),
+                                                 tr("SQL files (*.sql);;All files (*.*)")));
 }
 
 void StepFilesPage::browse_output() {
-    write_chosen_path(options_, "output_path", messages_.choose_folder("Select Output Directory"));
+    write_chosen_path(options_, "output_path", messages_.choose_folder(tr("Select Output Directory")));
 }
 
 }  // namespace vellumark

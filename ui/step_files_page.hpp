@@ -9,9 +9,12 @@ class MessageSeam;
 
 // Step 1: the export files to read and the folder to write into.
 class StepFilesPage : public StepPage {
+    Q_OBJECT
+
 public:
     StepFilesPage(LiveOptions& options, MessageSeam& messages);
 
+public slots:
     void browse_xml();
     void browse_sql();
     void browse_output();

@@ -13,10 +13,9 @@ namespace vellumark {
 
 namespace {
 
-void add_text_row(QGridLayout& grid, LiveOptions& options, int row, const char* label, const char* setting,
+void add_text_row(QGridLayout& grid, LiveOptions& options, int row, const QString& label, const char* setting,
                   int vertical) {
-    auto* entry = make_setting_entry(options, setting);
-    entry->setMinimumWidth(width_for_chars(*entry, 20));
+    auto* entry = make_setting_entry(options, setting, min_width_in_chars(20));
     grid.addLayout(padded(new QLabel(label), 5, vertical), row, 0);
     grid.addLayout(padded(entry, 5, vertical, 5, vertical, true), row, 1);
 }
@@ -25,27 +24,32 @@ QGroupBox* make_seo_options(LiveOptions& options) {
     auto* grid = new QGridLayout;
     grid->setSpacing(0);
     grid->setColumnStretch(1, 1);
-    grid->addLayout(padded(make_setting_check_box(options, "include_seo", "Include SEO Meta Tags"), 5, 5), 0,
-                    0);
-    add_text_row(*grid, options, 1, "Base URL (for canonical/OG tags):", "base_url", 10);
-    add_text_row(*grid, options, 2, "Site Name:", "site_name", 5);
-    add_text_row(*grid, options, 3, "Site Description:", "site_description", 5);
-    return make_group("SEO Options", grid, 16);
+    grid->addLayout(
+        padded(make_setting_check_box(options, "include_seo", StepSeoPage::tr("Include SEO Meta Tags")), 5,
+               5),
+        0, 0);
+    add_text_row(*grid, options, 1, StepSeoPage::tr("Base URL (for canonical/OG tags):"), "base_url", 10);
+    add_text_row(*grid, options, 2, StepSeoPage::tr("Site Name:"), "site_name", 5);
+    add_text_row(*grid, options, 3, StepSeoPage::tr("Site Description:"), "site_description", 5);
+    return make_group(StepSeoPage::tr("SEO Options"), grid, 16);
 }
 
 QGroupBox* make_folder_structure(LiveOptions& options) {
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
+    column->addLayout(padded(make_setting_check_box(options, "url_folder_structure",
+                                                    StepSeoPage::tr("Create URL-based Folder Structure")),
+                             5, 5));
     column->addLayout(padded(
-        make_setting_check_box(options, "url_folder_structure", "Create URL-based Folder Structure"), 5, 5));
-    column->addLayout(
-        padded(make_tip_label("Creates nested folders from post URLs (e.g. blog/2024/post-name/)"), 5, 5));
-    return make_group("Folder Structure", column, 16);
+        make_tip_label(StepSeoPage::tr("Creates nested folders from post URLs (e.g. blog/2024/post-name/)")),
+        5, 5));
+    return make_group(StepSeoPage::tr("Folder Structure"), column, 16);
 }
 
 }  // namespace
 
-StepSeoPage::StepSeoPage(LiveOptions& options) : StepPage("Configure SEO settings and folder structure", 20) {
+StepSeoPage::StepSeoPage(LiveOptions& options)
+    : StepPage(tr("Configure SEO settings and folder structure"), 20) {
     add_gap(*page_layout(), 10);
     page_layout()->addWidget(make_seo_options(options));
     add_gap(*page_layout(), 20);

@@ -8,6 +8,8 @@ class LiveOptions;
 
 // Step 4: SEO meta tags, the site's name and description, and slug folders.
 class StepSeoPage : public StepPage {
+    Q_OBJECT
+
 public:
     explicit StepSeoPage(LiveOptions& options);
 };

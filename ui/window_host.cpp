@@ -24,7 +24,7 @@ WindowHost::WindowHost(QPlainTextEdit& log_text, QProgressBar& progress, Message
     : log_text_(log_text), progress_(progress), messages_(messages) {
     catch_up_.setSingleShot(true);
     catch_up_.setInterval(FRAME_MS);
-    QObject::connect(&catch_up_, &QTimer::timeout, [this] { draw_new_lines(); });
+    QObject::connect(&catch_up_, &QTimer::timeout, &catch_up_, [this] { draw_new_lines(); });
 }
 
 void WindowHost::clear_log() { log_text_.clear(); }
