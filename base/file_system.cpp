@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#include <cstring>
 
 namespace vellumark {
 
@@ -38,8 +39,8 @@ OpenFile open_file(const std::string& path, const char* mode) {
 #endif
 }
 
-// A new file for writing that fails rather than open anything already there,
-// a symbolic link included.
+}  // namespace
+
 OpenFile create_new_file(const std::string& path) {
 #ifdef _WIN32
     return OpenFile(_wfopen(to_fs_path(path).c_str(), L"wbx"));
@@ -57,6 +58,8 @@ OpenFile create_new_file(const std::string& path) {
     return OpenFile(file);
 #endif
 }
+
+namespace {
 
 // A hidden name beside `path`, different for every call of this process.
 std::string temporary_path_beside(const std::string& path) {
@@ -240,5 +243,42 @@ void write_file_bytes(const std::string& path, std::string_view bytes) {
 }
 
 void fail_next_write_after(std::size_t bytes) { injected_write_failure = bytes; }
+
+void rename_file(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(to_fs_path(from), to_fs_path(to), error);
+    if (error) {
+        throw FileError(error, to);
+    }
+}
+
+void remove_file(const std::string& path) {
+    std::error_code error;
+    fs::remove(to_fs_path(path), error);
+}
+
+bool same_file_bytes(const std::string& first, const std::string& second) {
+    std::error_code error;
+    if (!fs::is_regular_file(to_fs_path(first), error) || !fs::is_regular_file(to_fs_path(second), error)) {
+        return false;
+    }
+    const OpenFile a = open_file(first, "rb");
+    const OpenFile b = open_file(second, "rb");
+    if (!a || !b) {
+        return false;
+    }
+    char a_block[1 << 16];
+    char b_block[1 << 16];
+    for (;;) {
+        const std::size_t a_got = std::fread(a_block, 1, sizeof a_block, a.get());
+        const std::size_t b_got = std::fread(b_block, 1, sizeof b_block, b.get());
+        if (a_got != b_got || std::memcmp(a_block, b_block, a_got) != 0) {
+            return false;
+        }
+        if (a_got < sizeof a_block) {
+            return !std::ferror(a.get()) && !std::ferror(b.get());
+        }
+    }
+}
 
 }  // namespace vellumark

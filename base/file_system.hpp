@@ -77,4 +77,20 @@ void write_file_bytes(const std::string& path, std::string_view bytes);
 // after writing `bytes` bytes of its temporary file.
 void fail_next_write_after(std::size_t bytes);
 
+// Creates a new file for writing bytes; fails (an empty OpenFile, errno set)
+// when anything stands at the name, a symbolic link included, so that the
+// write can never land anywhere else.
+OpenFile create_new_file(const std::string& path);
+
+// Moves a file to another name in the same folder, replacing a file of that
+// name; throws FileError naming the target when it cannot.
+void rename_file(const std::string& from, const std::string& to);
+
+// Removes a file if there is one; a file that cannot be removed stays.
+void remove_file(const std::string& path);
+
+// True when both paths are readable files holding the same bytes; a folder,
+// a missing or an unreadable file compares unequal.
+bool same_file_bytes(const std::string& first, const std::string& second);
+
 }  // namespace vellumark

@@ -1,5 +1,6 @@
 #include "conversion/conversion_run.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <unordered_map>
@@ -106,14 +107,20 @@ bool stopped_after(std::size_t done, std::size_t total, ConversionHost& host) {
 // Writes every post in every format asked for; false when the user stopped
 // the run, which then ends after the file it was writing.
 bool write_posts(const std::vector<const PostRecord*>& posts, const RunPaths& paths,
-                 const ConversionOptions& options, ConversionHost& host, std::vector<std::string>& files,
-                 std::vector<IndexEntry>& index_entries) {
+                 const ConversionOptions& options, ConversionHost& host, const DownloadLimits& limits,
+                 std::vector<std::string>& files, std::vector<IndexEntry>& index_entries) {
     const std::string total = std::to_string(posts.size());
-    PostWriter writer(options, host);
+    PostWriter writer(options, host, limits);
+    std::size_t expected = 0;  // posts told to the writer ahead of their turn
     for (std::size_t i = 0; i < posts.size(); ++i) {
         const PostRecord& post = *posts[i];
         if (host.stop_requested()) {
             return stopped_after(i, posts.size(), host);
+        }
+        // This post's images and those of the next ones download while the run works.
+        for (expected = std::max(expected, i); expected < posts.size() && writer.wants_posts_ahead();
+             ++expected) {
+            writer.expect(*posts[expected], paths.output_dir);
         }
         host.post_progress(i, posts.size());
         host.log("Converting " + std::to_string(i + 1) + "/" + total + ": " + post.title);
@@ -137,7 +144,8 @@ bool write_posts(const std::vector<const PostRecord*>& posts, const RunPaths& pa
     return true;
 }
 
-void run_steps(const RunPaths& paths, const ConversionOptions& options, ConversionHost& host) {
+void run_steps(const RunPaths& paths, const ConversionOptions& options, ConversionHost& host,
+               const DownloadLimits& limits) {
     MergedPosts posts;
     if (!paths.xml_file.empty() && path_exists(paths.xml_file)) {
         host.log("Parsing XML file: " + paths.xml_file);
@@ -178,7 +186,7 @@ void run_steps(const RunPaths& paths, const ConversionOptions& options, Conversi
     }
     std::vector<std::string> files;
     std::vector<IndexEntry> index_entries;
-    if (!write_posts(filtered, paths, options, host, files, index_entries)) {
+    if (!write_posts(filtered, paths, options, host, limits, files, index_entries)) {
         return;
     }
     if (options.create_index && options.export_html) {
@@ -194,6 +202,10 @@ void run_steps(const RunPaths& paths, const ConversionOptions& options, Conversi
 }  // namespace
 
 void convert(const ConversionOptions& options, ConversionHost& host) {
+    convert(options, host, DownloadLimits{});
+}
+
+void convert(const ConversionOptions& options, ConversionHost& host, const DownloadLimits& limits) {
     const RunPaths paths{given_path(options.xml_path), given_path(options.sql_path),
                          given_path(options.output_path)};
     if (!passes_prechecks(paths, host)) {
@@ -215,7 +227,7 @@ void convert(const ConversionOptions& options, ConversionHost& host) {
     host.log("Starting conversion...");
     host.start_progress();
     try {
-        run_steps(paths, options, host);
+        run_steps(paths, options, host, limits);
     } catch (const std::exception& error) {
         host.stop_progress();
         host.log(std::string("Error during conversion: ") + error.what());

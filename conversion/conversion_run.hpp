@@ -2,6 +2,7 @@
 
 #include "model/conversion_host.hpp"
 #include "model/conversion_options.hpp"
+#include "writers/download_limits.hpp"
 
 namespace vellumark {
 
@@ -12,5 +13,9 @@ namespace vellumark {
 // their next use. It ends with exactly one box: an error, a warning or the
 // success summary.
 void convert(const ConversionOptions& options, ConversionHost& host);
+
+// The same with other limits for the image downloads (the tests and the
+// benchmark compare with one download at a time).
+void convert(const ConversionOptions& options, ConversionHost& host, const DownloadLimits& limits);
 
 }  // namespace vellumark

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config git
-          qt6-base-dev libexpat1-dev libpcre2-dev libcurl4-openssl-dev libssl-dev
+          qt6-base-dev libexpat1-dev libpcre2-dev libcurl4-openssl-dev libidn2-dev libssl-dev
           libxxhash-dev libgtest-dev ca-certificates openssl python3 xvfb xauth
           dpkg-dev file clang-format)
 missing=()

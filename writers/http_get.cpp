@@ -2,16 +2,19 @@
 
 #include <curl/curl.h>
 
-#include <memory>
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
+
+#include "base/file_system.hpp"
+#include "base/text.hpp"
+#include "writers/sendable_address.hpp"
 
 namespace vellumark {
 
 namespace {
 
-struct CurlDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
+static_assert(CURL_ERROR_SIZE == 256, "HttpGet::error_buffer_ is CURL_ERROR_SIZE long");
 
 void initialise_curl() {
     static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -30,115 +33,153 @@ void set_option(CURL* handle, CURLoption option, Value value) {
     }
 }
 
-// The address without its fragment, which is never sent. The address goes out
-// exactly as written, so anything that would need percent-encoding refuses it.
-std::string sendable_address(const std::string& address) {
-    std::string sendable = address.substr(0, address.find('#'));
-    for (const char c : sendable) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte >= 0x7F) {
-            throw std::runtime_error("URL can't contain blanks, control characters or non-ASCII characters");
+std::string duration_text(std::chrono::milliseconds duration) {
+    if (duration.count() % 1000 == 0) {
+        return std::to_string(duration.count() / 1000) + " seconds";
+    }
+    return std::to_string(duration.count()) + " milliseconds";
+}
+
+bool starts_with_lower_case(std::string_view line, std::string_view lower_prefix) {
+    return line.size() >= lower_prefix.size() &&
+           text::to_lower(line.substr(0, lower_prefix.size())) == lower_prefix;
+}
+
+std::string_view without_line_end(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+}  // namespace
+
+HttpGet::HttpGet(std::string_view address, const std::string& body_path, std::string_view user_agent,
+                 const HttpGetLimits& limits)
+    : limits_(limits), body_path_(body_path), started_(Clock::now()), last_byte_(started_) {
+    const std::string url = sendable_address(address);
+    initialise_curl();
+    handle_ = curl_easy_init();
+    if (handle_ == nullptr) {
+        throw std::runtime_error("cannot start an HTTP request");
+    }
+    try {
+        configure(url, user_agent);
+        // A file left at the name by an earlier run goes; a link there is
+        // removed, never written through.
+        remove_file(body_path_);
+        body_ = create_new_file(body_path_);
+        if (!body_) {
+            throw FileError(std::error_code(errno, std::generic_category()), body_path_);
         }
+    } catch (...) {
+        curl_easy_cleanup(handle_);
+        throw;
     }
-    return sendable;
 }
 
-struct Transfer {
-    std::string body;
-    std::size_t max_body_bytes = 0;
-    bool body_too_large = false;
-    std::string reason_phrase;  // of the latest status line
-};
+HttpGet::~HttpGet() { curl_easy_cleanup(handle_); }
 
-std::size_t collect_body(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& transfer = *static_cast<Transfer*>(user);
-    const std::size_t bytes = size * count;
-    if (transfer.body.size() + bytes > transfer.max_body_bytes) {
-        transfer.body_too_large = true;
-        return 0;
-    }
-    transfer.body.append(data, bytes);
-    return bytes;
-}
-
-// Keeps the reason phrase of each status line ("HTTP/1.1 404 Not Found"); a
-// redirect chain has several, the last one belongs to the final response.
-std::size_t collect_status_line(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& transfer = *static_cast<Transfer*>(user);
-    const std::string_view line(data, size * count);
-    if (line.starts_with("HTTP/")) {
-        const auto code_start = line.find(' ');
-        const auto reason_start =
-            code_start == std::string_view::npos ? code_start : line.find(' ', code_start + 1);
-        std::string_view reason = reason_start == std::string_view::npos ? "" : line.substr(reason_start + 1);
-        while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' ')) {
-            reason.remove_suffix(1);
-        }
-        transfer.reason_phrase = reason;
-    }
-    return size * count;
-}
-
-void configure(CURL* handle, const std::string& address, std::string_view user_agent,
-               const HttpGetLimits& limits, Transfer& transfer, char* error_buffer) {
-    set_option(handle, CURLOPT_URL, address.c_str());
-    set_option(handle, CURLOPT_ERRORBUFFER, error_buffer);
+void HttpGet::configure(const std::string& url, std::string_view user_agent) {
+    CURL* handle = handle_;
+    set_option(handle, CURLOPT_URL, url.c_str());
+    set_option(handle, CURLOPT_ERRORBUFFER, error_buffer_);
     set_option(handle, CURLOPT_NOSIGNAL, 1L);
     set_option(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     set_option(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     set_option(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    set_option(handle, CURLOPT_MAXREDIRS, limits.max_redirects);
+    set_option(handle, CURLOPT_MAXREDIRS, limits_.max_redirects);
     set_option(handle, CURLOPT_USERAGENT, std::string(user_agent).c_str());
-    set_option(handle, CURLOPT_CONNECTTIMEOUT, limits.timeout_seconds);
-    // Less than one byte a second over the whole time-out means a wait for
-    // data has run out; a slow but steady download goes on.
-    set_option(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    set_option(handle, CURLOPT_LOW_SPEED_TIME, limits.timeout_seconds);
+    // The idle bound (see overdue) also covers connecting; libcurl's own
+    // bound, a little later, only stands behind it.
+    set_option(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.idle.count()) + 1000L);
     set_option(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     set_option(handle, CURLOPT_SSL_VERIFYHOST, 2L);
 #ifdef _WIN32
     set_option(handle, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA));
 #endif
-    set_option(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_body_bytes));
-    set_option(handle, CURLOPT_WRITEFUNCTION, collect_body);
-    set_option(handle, CURLOPT_WRITEDATA, &transfer);
-    set_option(handle, CURLOPT_HEADERFUNCTION, collect_status_line);
-    set_option(handle, CURLOPT_HEADERDATA, &transfer);
+    set_option(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.max_body_bytes));
+    set_option(handle, CURLOPT_WRITEFUNCTION, on_body);
+    set_option(handle, CURLOPT_WRITEDATA, this);
+    set_option(handle, CURLOPT_HEADERFUNCTION, on_header);
+    set_option(handle, CURLOPT_HEADERDATA, this);
+    set_option(handle, CURLOPT_PREREQFUNCTION, on_connected);
+    set_option(handle, CURLOPT_PREREQDATA, this);
 }
 
-}  // namespace
+std::size_t HttpGet::on_body(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& get = *static_cast<HttpGet*>(self);
+    const std::size_t bytes = size * count;
+    get.last_byte_ = Clock::now();
+    if (get.body_bytes_ + bytes > get.limits_.max_body_bytes) {
+        get.body_too_large_ = true;
+        return 0;
+    }
+    if (std::fwrite(data, 1, bytes, get.body_.get()) != bytes) {
+        get.write_failure_ = FileError({errno, std::generic_category()}, get.body_path_).what();
+        return 0;
+    }
+    get.body_bytes_ += bytes;
+    return bytes;
+}
 
-std::string http_get(const std::string& address, std::string_view user_agent, const HttpGetLimits& limits) {
-    const std::string sendable = sendable_address(address);
-    initialise_curl();
-    const std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
-    if (!handle) {
-        throw std::runtime_error("cannot start an HTTP request");
+// Keeps the reason phrase of each status line ("HTTP/1.1 404 Not Found") and
+// the Retry-After of each response; a redirect chain has several responses,
+// the last one is the final response's.
+std::size_t HttpGet::on_header(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& get = *static_cast<HttpGet*>(self);
+    get.last_byte_ = Clock::now();
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+        const auto code_start = line.find(' ');
+        const auto reason_start =
+            code_start == std::string_view::npos ? code_start : line.find(' ', code_start + 1);
+        get.reason_phrase_ =
+            without_line_end(reason_start == std::string_view::npos ? "" : line.substr(reason_start + 1));
+        get.retry_after_.clear();
+    } else if (starts_with_lower_case(line, "retry-after:")) {
+        get.retry_after_ = text::trim(without_line_end(line.substr(12)));
     }
-    // curl copies the option texts but writes into these two while it runs.
-    Transfer transfer;
-    transfer.max_body_bytes = limits.max_body_bytes;
-    char error_buffer[CURL_ERROR_SIZE] = "";
-    configure(handle.get(), sendable, user_agent, limits, transfer, error_buffer);
+    return size * count;
+}
 
-    const CURLcode result = curl_easy_perform(handle.get());
-    if (transfer.body_too_large || result == CURLE_FILESIZE_EXCEEDED) {
-        throw std::runtime_error("response body larger than " + std::to_string(limits.max_body_bytes) +
-                                 " bytes");
+int HttpGet::on_connected(void* self, char*, char*, int, int) {
+    static_cast<HttpGet*>(self)->last_byte_ = Clock::now();
+    return CURL_PREREQFUNC_OK;
+}
+
+std::optional<std::string> HttpGet::overdue(Clock::time_point now) const {
+    if (now - started_ >= limits_.whole) {
+        return "Operation timed out: the download took longer than " + duration_text(limits_.whole);
     }
-    if (result != CURLE_OK) {
-        throw std::runtime_error(error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(result));
+    if (now - last_byte_ >= limits_.idle) {
+        return "Operation timed out: no data for " + duration_text(limits_.idle);
     }
-    long status = 0;
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200 || status > 299) {
-        std::string reason = "HTTP Error " + std::to_string(status);
-        if (!transfer.reason_phrase.empty()) {
-            reason += ": " + transfer.reason_phrase;
+    return std::nullopt;
+}
+
+HttpGet::Outcome HttpGet::finish(int curl_result) {
+    Outcome outcome;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &outcome.status);
+    outcome.retry_after = retry_after_;
+    if (body_ && std::fclose(body_.release()) != 0 && !write_failure_) {
+        write_failure_ = FileError({errno, std::generic_category()}, body_path_).what();
+    }
+    const auto result = static_cast<CURLcode>(curl_result);
+    if (body_too_large_ || result == CURLE_FILESIZE_EXCEEDED) {
+        outcome.failure = "response body larger than " + std::to_string(limits_.max_body_bytes) + " bytes";
+    } else if (write_failure_) {
+        outcome.failure = write_failure_;
+    } else if (result != CURLE_OK) {
+        outcome.failure = error_buffer_[0] != '\0' ? error_buffer_ : curl_easy_strerror(result);
+    } else if (outcome.status < 200 || outcome.status > 299) {
+        std::string reason = "HTTP Error " + std::to_string(outcome.status);
+        if (!reason_phrase_.empty()) {
+            reason += ": " + reason_phrase_;
         }
-        throw std::runtime_error(reason);
+        outcome.failure = reason;
     }
-    return std::move(transfer.body);
+    return outcome;
 }
 
 }  // namespace vellumark

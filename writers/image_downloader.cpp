@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <utility>
 #include <vector>
 
 #include "base/file_system.hpp"
@@ -11,6 +10,7 @@
 #include "base/text.hpp"
 #include "base/version.hpp"
 #include "model/conversion_host.hpp"
+#include "writers/image_fetcher.hpp"
 #include "writers/image_names.hpp"
 #include "writers/md5.hpp"
 
@@ -21,11 +21,8 @@ namespace {
 const std::string USER_AGENT = std::string("Vellumark/") + VERSION;
 constexpr std::size_t LOGGED_ADDRESS_LENGTH = 60;
 
-// Each downloaded address with its local reference, in the order of download.
-using DownloadTable = std::vector<std::pair<std::string, std::string>>;
-
-// The src addresses in order of appearance. Either quote closes the value,
-// whichever opened it.
+// The src addresses in order of appearance, trimmed. Either quote closes the
+// value, whichever opened it.
 std::vector<std::string> find_image_addresses(std::string_view content) {
     static const Regex image_source("(?i)src=[\"'](https?://[^\"']+)[\"']");
     std::vector<std::string> addresses;
@@ -34,7 +31,7 @@ std::vector<std::string> find_image_addresses(std::string_view content) {
     auto kind = Regex::Subject::UNCHECKED;  // checked by the first search, valid after it
     while (start < content.size() && image_source.search(content, start, match, kind)) {
         kind = Regex::Subject::VALID_UTF8;
-        addresses.emplace_back(match.group(content, 1));
+        addresses.emplace_back(text::trim(match.group(content, 1)));
         start = match.spans[0].second;
     }
     return addresses;
@@ -46,72 +43,115 @@ std::string relative_prefix(const std::string& images_dir, const std::string& ac
     return prefix;
 }
 
-bool is_downloaded(const DownloadTable& table, std::string_view address) {
-    return std::any_of(table.begin(), table.end(), [&](const auto& entry) { return entry.first == address; });
-}
-
-// A name already taken in the images folder gets a prefix that depends only
-// on the address, so a later call for the same address rewrites that file.
-std::string free_file_name(const std::string& images_dir, const std::string& address) {
-    const std::string name = image_file_name(address);
-    if (path_exists(join_path(images_dir, name))) {
-        return md5_hex(address).substr(0, 8) + "_" + name;
-    }
-    return name;
-}
-
-// Downloads one address into the images folder and returns the saved name.
-std::string download_image(const std::string& address, const std::string& images_dir,
-                           const HttpGetLimits& limits) {
-    const std::string body = http_get(address, USER_AGENT, limits);
-    const std::string name = free_file_name(images_dir, address);
-    write_file_bytes(join_path(images_dir, name), body);  // binary: image bytes stay as they are
-    return name;
-}
-
 }  // namespace
 
-std::string download_images_and_replace(std::string_view content, const std::string& output_dir,
-                                        const std::string& actual_output_dir, ConversionHost& host) {
-    return download_images_and_replace(content, output_dir, actual_output_dir, host, HttpGetLimits{});
+ImageDownloader::ImageDownloader(std::string output_dir, ConversionHost& host, const DownloadLimits& limits)
+    : output_dir_(std::move(output_dir)),
+      images_dir_(join_path(output_dir_, "images")),
+      host_(host),
+      limits_(limits) {}
+
+ImageDownloader::~ImageDownloader() = default;
+
+ImageFetcher& ImageDownloader::fetcher() {
+    if (!fetcher_) {
+        fetcher_ = std::make_unique<ImageFetcher>(images_dir_, USER_AGENT, limits_,
+                                                  [this] { host_.keep_responsive(); });
+    }
+    return *fetcher_;
 }
 
-std::string download_images_and_replace(std::string_view content, const std::string& output_dir,
-                                        const std::string& actual_output_dir, ConversionHost& host,
-                                        const HttpGetLimits& limits) {
-    if (content.empty() || output_dir.empty()) {
+void ImageDownloader::expect(std::string_view content) {
+    if (content.empty() || output_dir_.empty()) {
+        return;
+    }
+    for (const std::string& address : find_image_addresses(content)) {
+        if (!table_.contains(address)) {
+            fetcher().fetch_ahead(address);
+        }
+    }
+}
+
+bool ImageDownloader::wants_more() const {
+    return limits_.ahead_addresses > 0 && (!fetcher_ || fetcher_->announced() < limits_.ahead_addresses);
+}
+
+std::string ImageDownloader::download_images_and_replace(std::string_view content,
+                                                         const std::string& actual_output_dir) {
+    if (content.empty() || output_dir_.empty()) {
         return std::string(content);
     }
     const std::vector<std::string> addresses = find_image_addresses(content);
     if (addresses.empty()) {
         return std::string(content);
     }
-    const std::string images_dir = join_path(output_dir, "images");
-    make_dirs(output_dir);
-    make_folder_inside(images_dir);
-    const std::string prefix = relative_prefix(images_dir, actual_output_dir);
+    make_dirs(output_dir_);
+    make_folder_inside(images_dir_);
+    const std::string prefix = relative_prefix(images_dir_, actual_output_dir);
 
-    DownloadTable downloaded;
-    for (const std::string& found : addresses) {
-        const std::string address(text::trim(found));
-        if (is_downloaded(downloaded, address)) {
-            continue;
+    std::vector<const Table::value_type*> downloaded;
+    for (const std::string& address : addresses) {
+        auto found = table_.find(address);
+        if (found == table_.end()) {
+            found = meet(address);
         }
-        try {
-            const std::string name = download_image(address, images_dir, limits);
-            downloaded.emplace_back(address, prefix + "/" + name);
-            host.log("Downloaded image: " + name);
-        } catch (const std::exception& error) {
-            host.log("Skip image (failed): " + std::string(text::prefix(address, LOGGED_ADDRESS_LENGTH)) +
-                     "... - " + error.what());
+        const Table::value_type* entry = &*found;
+        if (!entry->second.name.empty() &&
+            std::find(downloaded.begin(), downloaded.end(), entry) == downloaded.end()) {
+            downloaded.push_back(entry);
         }
     }
-
+    // In the order the run first met them, which decides what a replacement
+    // does to an address that begins with another.
+    std::sort(downloaded.begin(), downloaded.end(),
+              [](const auto* a, const auto* b) { return a->second.order < b->second.order; });
     std::string result(content);
-    for (const auto& [address, reference] : downloaded) {
-        result = text::replace_all(result, address, reference);
+    for (const auto* entry : downloaded) {
+        result = text::replace_all(result, entry->first, prefix + "/" + entry->second.name);
     }
     return result;
+}
+
+// Downloads an address the run meets for the first time and logs the outcome.
+ImageDownloader::Table::iterator ImageDownloader::meet(const std::string& address) {
+    Saved saved{table_.size(), {}};
+    const FetchedImage fetched = fetcher().take(address);
+    std::string failure = fetched.failure;
+    if (!fetched.body_path.empty()) {
+        try {
+            saved.name = save(fetched.body_path, address);
+        } catch (const std::exception& error) {
+            remove_file(fetched.body_path);
+            failure = error.what();
+        }
+    }
+    if (saved.name.empty()) {
+        host_.log("Skip image (failed): " + std::string(text::prefix(address, LOGGED_ADDRESS_LENGTH)) +
+                  "... - " + failure);
+    } else {
+        host_.log("Downloaded image: " + saved.name);
+    }
+    return table_.emplace(address, std::move(saved)).first;
+}
+
+// Puts a downloaded body in place and returns its name. A plain name already
+// taken by a file with the same bytes is this image again: nothing is
+// written. Taken otherwise (by other bytes, a folder, an unreadable file), the
+// name gets a prefix that depends only on the address.
+std::string ImageDownloader::save(const std::string& body_path, const std::string& address) {
+    const std::string plain = image_file_name(address);
+    const std::string plain_path = join_path(images_dir_, plain);
+    if (!path_exists(plain_path)) {
+        rename_file(body_path, plain_path);
+        return plain;
+    }
+    if (same_file_bytes(plain_path, body_path)) {
+        remove_file(body_path);
+        return plain;
+    }
+    const std::string prefixed = md5_hex(address).substr(0, 8) + "_" + plain;
+    rename_file(body_path, join_path(images_dir_, prefixed));
+    return prefixed;
 }
 
 }  // namespace vellumark

@@ -1,28 +1,63 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
-#include "writers/http_get.hpp"
+#include "writers/download_limits.hpp"
 
 namespace vellumark {
 
 class ConversionHost;
+class ImageFetcher;
 
-// Downloads every remote image that `content` refers to by a quoted
-// src="http(s)://..." attribute into the folder "images" under `output_dir`,
-// and returns the content with each downloaded address replaced by its path
-// relative to `actual_output_dir` (the folder of the post's own file), always
-// with "/" separators. Logs one line per download and per failed address; a
-// failed address stays as it is. A failure to create the images folder is
-// thrown. Content without such addresses comes back unchanged and creates no
-// folder.
-std::string download_images_and_replace(std::string_view content, const std::string& output_dir,
-                                        const std::string& actual_output_dir, ConversionHost& host);
+// The images of one run: every remote image that a content refers to by a
+// quoted src="http(s)://..." attribute is fetched once per run into the folder
+// "images" under the output folder, whichever post or format meets it first.
+class ImageDownloader {
+public:
+    ImageDownloader(std::string output_dir, ConversionHost& host, const DownloadLimits& limits = {});
+    ~ImageDownloader();  // ends the downloads under way and removes what no content used
+    ImageDownloader(const ImageDownloader&) = delete;
+    ImageDownloader& operator=(const ImageDownloader&) = delete;
 
-// The same with other limits for each request (tests use a short time-out).
-std::string download_images_and_replace(std::string_view content, const std::string& output_dir,
-                                        const std::string& actual_output_dir, ConversionHost& host,
-                                        const HttpGetLimits& limits);
+    // Returns the content with each image address that its scan found, and that
+    // was downloaded now or earlier in the run, replaced by the path of the
+    // local copy relative to `actual_output_dir` (the folder of the post's own
+    // file), with "/" separators. An address met for the first time is
+    // downloaded, named and logged here, in the order found; a later
+    // occurrence reuses its file, or stays remote if it failed, with no
+    // request and no log line. A failure to create the images folder is
+    // thrown. Content without such addresses comes back unchanged and creates
+    // no folder.
+    std::string download_images_and_replace(std::string_view content, const std::string& actual_output_dir);
+
+    // Tells of a content that a later call will get, so that its images can
+    // be fetched ahead. Changes nothing that the calls return or log.
+    void expect(std::string_view content);
+    // True while contents told of ahead leave room for more.
+    bool wants_more() const;
+
+private:
+    struct Saved {
+        std::size_t order;  // in which the run first met the address
+        std::string name;   // empty: the download failed
+    };
+
+    using Table = std::unordered_map<std::string, Saved>;
+
+    Table::iterator meet(const std::string& address);
+    std::string save(const std::string& body_path, const std::string& address);
+    ImageFetcher& fetcher();
+
+    std::string output_dir_;
+    std::string images_dir_;
+    ConversionHost& host_;
+    DownloadLimits limits_;
+    Table table_;
+    std::unique_ptr<ImageFetcher> fetcher_;
+};
 
 }  // namespace vellumark

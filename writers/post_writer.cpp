@@ -16,6 +16,10 @@ namespace vellumark {
 
 namespace {
 
+// Posts whose text is prepared ahead so that their images can be fetched
+// meanwhile: enough to keep the downloads busy, few enough to cost little.
+constexpr std::size_t MAX_POSTS_AHEAD = 64;
+
 // The values every format is written from, prepared the same way for each.
 struct PreparedPost {
     const RecordText& text;
@@ -106,8 +110,21 @@ std::string create_url_folder_structure(std::string_view post_name, const std::s
     return folder;
 }
 
-PostWriter::PostWriter(const ConversionOptions& options, ConversionHost& host)
-    : options_(options), host_(host) {}
+PostWriter::PostWriter(const ConversionOptions& options, ConversionHost& host, const DownloadLimits& limits)
+    : options_(options), host_(host), limits_(limits) {}
+
+PostWriter::~PostWriter() = default;
+
+// The record's text, prepared already when the post was expected.
+RecordText PostWriter::take_text(const PostRecord& post) {
+    const auto expected = expected_texts_.find(&post);
+    if (expected == expected_texts_.end()) {
+        return record_text(post);
+    }
+    RecordText text = std::move(expected->second);
+    expected_texts_.erase(expected);
+    return text;
+}
 
 bool PostWriter::is_taken(const std::string& folder, const std::string& stem,
                           const std::string& output_dir) const {
@@ -119,7 +136,7 @@ bool PostWriter::is_taken(const std::string& folder, const std::string& stem,
 
 const PostPlace& PostWriter::begin_post(const PostRecord& post_data, const std::string& output_dir) {
     current_post_ = &post_data;
-    text_ = record_text(post_data);
+    text_ = take_text(post_data);
     std::string folder = output_dir;
     std::string link_folders;
     if (options_.url_folder_structure) {
@@ -140,6 +157,27 @@ const PostPlace& PostWriter::begin_post(const PostRecord& post_data, const std::
     return place_;
 }
 
+ImageDownloader& PostWriter::images(const std::string& output_dir) {
+    if (!images_) {
+        images_ = std::make_unique<ImageDownloader>(output_dir, host_, limits_);
+    }
+    return *images_;
+}
+
+bool PostWriter::wants_posts_ahead() const {
+    const bool writes_some_format = options_.export_html || options_.export_markdown || options_.export_json;
+    return options_.download_images && writes_some_format && limits_.ahead_addresses > 0 &&
+           expected_texts_.size() < MAX_POSTS_AHEAD && (!images_ || images_->wants_more());
+}
+
+void PostWriter::expect(const PostRecord& post_data, const std::string& output_dir) {
+    if (&post_data == current_post_ || expected_texts_.contains(&post_data)) {
+        return;
+    }
+    const RecordText& text = expected_texts_.emplace(&post_data, record_text(post_data)).first->second;
+    images(output_dir).expect(text.content);
+}
+
 std::optional<std::string> PostWriter::write(const PostRecord& post_data, const std::string& output_dir,
                                              std::string_view format_type) {
     const ConversionOptions& options = options_;
@@ -152,7 +190,7 @@ std::optional<std::string> PostWriter::write(const PostRecord& post_data, const 
     }
     PreparedPost prepared{text_, place_.folder, text_.content};
     if (options.download_images) {
-        prepared.content = download_images_and_replace(prepared.content, output_dir, prepared.folder, host_);
+        prepared.content = images(output_dir).download_images_and_replace(prepared.content, prepared.folder);
     }
     std::string extension;
     std::string text;

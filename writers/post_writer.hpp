@@ -1,13 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "model/conversion_host.hpp"
 #include "model/conversion_options.hpp"
 #include "model/post_record.hpp"
+#include "writers/download_limits.hpp"
 
 namespace vellumark {
 
@@ -40,12 +43,16 @@ struct PostPlace {
     std::string page_link;
 };
 
-// convert_to_html for a whole run: the same, with the record's own text
-// prepared once for all of its formats, and no post of the run overwriting
-// another's files. The record must outlive the calls.
+class ImageDownloader;
+
+// convert_to_html for a whole run into one output folder: the same, with the
+// record's own text prepared once for all of its formats, each image address
+// downloaded once for the whole run, and no post of the run overwriting
+// another's files. The records must outlive the calls.
 class PostWriter {
 public:
-    PostWriter(const ConversionOptions& options, ConversionHost& host);
+    PostWriter(const ConversionOptions& options, ConversionHost& host, const DownloadLimits& limits = {});
+    ~PostWriter();
 
     // Decides where the post's files go. A stem that an earlier post of the
     // run wrote in the same folder (or "index" in the output folder while the
@@ -57,15 +64,27 @@ public:
     std::optional<std::string> write(const PostRecord& post_data, const std::string& output_dir,
                                      std::string_view format_type);
 
+    // True while the images of posts still to come may be fetched ahead:
+    // images are downloaded, some format is written, and there is room.
+    bool wants_posts_ahead() const;
+    // Tells of a post that a later write will get, so that its images can be
+    // fetched meanwhile; what the writes return and log stays the same.
+    void expect(const PostRecord& post_data, const std::string& output_dir);
+
 private:
     const ConversionOptions& options_;
     ConversionHost& host_;
+    DownloadLimits limits_;
     const PostRecord* current_post_ = nullptr;
     RecordText text_;
     PostPlace place_;
     std::unordered_set<std::string> written_stems_;  // folder + '\n' + stem of every file written
+    std::unordered_map<const PostRecord*, RecordText> expected_texts_;
+    std::unique_ptr<ImageDownloader> images_;
 
+    RecordText take_text(const PostRecord& post);
     bool is_taken(const std::string& folder, const std::string& stem, const std::string& output_dir) const;
+    ImageDownloader& images(const std::string& output_dir);
 };
 
 // Creates a folder for every "/"-separated segment of the slug but the last

@@ -21,7 +21,7 @@ BEGIN {
   rank["conversion"] = 3; rank["ui"] = 4; rank["app"] = 5
   # Library headers, and the one folder whose row may use them.
   owner["pcre2.h"] = "base"; owner["xxhash.h"] = "base"; owner["expat.h"] = "readers"
-  owner["curl/"] = "writers"; owner["openssl/"] = "writers"
+  owner["curl/"] = "writers"; owner["openssl/"] = "writers"; owner["idn2.h"] = "writers"
 }
 {
   split($0, where, ":")

@@ -6,12 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 
 namespace vellumark::testing {
-
-namespace {
 
 std::string read_request_head(int socket) {
     std::string head;
@@ -26,17 +25,16 @@ std::string read_request_head(int socket) {
     return head;
 }
 
-void send_all(int socket, std::string_view bytes) {
+bool send_all(int socket, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent <= 0) {
-            return;
+            return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(sent));
     }
+    return true;
 }
-
-}  // namespace
 
 LoopbackServer::LoopbackServer(std::function<bool(int socket)> handle) : handle_(std::move(handle)) {
     // A client that hangs up mid-response must not end the test process.
@@ -59,6 +57,9 @@ LoopbackServer::LoopbackServer(std::function<bool(int socket)> handle) : handle_
 LoopbackServer::~LoopbackServer() {
     stopping_ = true;
     thread_.join();
+    for (std::thread& handler : handlers_) {
+        handler.join();
+    }
     for (const int socket : held_) {
         close(socket);
     }
@@ -75,13 +76,18 @@ void LoopbackServer::run() {
         if (connection < 0) {
             continue;
         }
-        timeval limit{2, 0};
-        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        if (handle_(connection)) {
-            close(connection);
-        } else {
-            held_.push_back(connection);
-        }
+        handlers_.emplace_back([this, connection] { serve(connection); });
+    }
+}
+
+void LoopbackServer::serve(int connection) {
+    timeval limit{2, 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (handle_(connection)) {
+        close(connection);
+    } else {
+        const std::lock_guard lock(held_mutex_);
+        held_.push_back(connection);
     }
 }
 
@@ -114,13 +120,22 @@ std::string request_path(std::string_view head) {
 CannedHttpServer::CannedHttpServer() : server_([this](int socket) { return serve(socket); }) {}
 
 void CannedHttpServer::answer(const std::string& path, std::string response) {
+    answer_in_turn(path, {std::move(response)});
+}
+
+void CannedHttpServer::answer_in_turn(const std::string& path, std::vector<std::string> responses) {
     const std::lock_guard lock(mutex_);
-    responses_[path] = std::move(response);
+    responses_[path] = Canned{{responses.begin(), responses.end()}, 0};
 }
 
 void CannedHttpServer::never_answer(const std::string& path) {
     const std::lock_guard lock(mutex_);
-    responses_[path] = std::nullopt;
+    responses_[path] = Canned{{std::nullopt}, 0};
+}
+
+void CannedHttpServer::delay_answers(Delay delay) {
+    const std::lock_guard lock(mutex_);
+    delay_ = std::move(delay);
 }
 
 std::string CannedHttpServer::url(std::string_view path) const {
@@ -143,13 +158,26 @@ std::vector<std::string> CannedHttpServer::request_heads() const {
 
 bool CannedHttpServer::serve(int socket) {
     const std::string head = read_request_head(socket);
-    std::optional<std::string> response;
+    const std::string path = request_path(head);
+    std::optional<std::string> response = http_response(404, "Not Found", "no such path");
+    std::chrono::milliseconds delay{0};
     {
         const std::lock_guard lock(mutex_);
         heads_.push_back(head);
-        const auto found = responses_.find(request_path(head));
-        response =
-            found == responses_.end() ? http_response(404, "Not Found", "no such path") : found->second;
+        if (auto found = responses_.find(path); found != responses_.end()) {
+            Canned& canned = found->second;
+            response = canned.responses[std::min(canned.served, canned.responses.size() - 1)];
+            ++canned.served;
+        }
+        if (delay_) {
+            delay = delay_(path);
+        }
+        most_at_once_ = std::max(most_at_once_.load(), ++at_once_);
+    }
+    std::this_thread::sleep_for(delay);
+    {
+        const std::lock_guard lock(mutex_);
+        --at_once_;
     }
     if (!response) {
         return false;
