@@ -29,7 +29,7 @@ public:
     // True once the user has asked the run to stop (the command line's SIGINT
     // or SIGTERM): the run then ends after the file it is writing.
     virtual bool stop_requested() const { return false; }
-    // Called at least every 20 ms while the run waits for the network, and
+    // Called every 10 ms or so while the run waits for the network, and
     // for nothing else. A front end with a window processes its pending
     // events here, so that it stays responsive whatever the network does.
     virtual void keep_responsive() {}

@@ -14,7 +14,8 @@ namespace vellumark {
 
 namespace {
 
-constexpr auto KEEP_RESPONSIVE_EVERY = std::chrono::milliseconds(20);
+// A window that handles its events this often feels immediate.
+constexpr auto KEEP_RESPONSIVE_EVERY = std::chrono::milliseconds(10);
 constexpr int MAX_RETRIES = 2;
 constexpr int MAX_RETRY_AFTER_SECONDS = 30;
 

@@ -41,7 +41,7 @@ public:
     std::size_t announced() const { return entries_.size(); }
     // Hands the address's result over, fetching it first or waiting for it;
     // the caller then owns the body file. While it waits, `keep_responsive`
-    // is called at least every 20 milliseconds.
+    // is called every 10 milliseconds or so.
     FetchedImage take(const std::string& address);
 
 private:
