@@ -48,6 +48,8 @@ void WindowHost::log(std::string_view message) {
     QCoreApplication::processEvents();
 }
 
+void WindowHost::keep_responsive() { QCoreApplication::processEvents(); }
+
 void WindowHost::draw_new_lines() {
     catch_up_.stop();
     log_text_.setUpdatesEnabled(true);

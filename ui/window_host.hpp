@@ -23,6 +23,8 @@ public:
     // end and lets the window handle every pending event before returning.
     // Lines that come within one frame of the last drawing are drawn together.
     void log(std::string_view message) override;
+    // Lets the window handle every pending event while the run waits.
+    void keep_responsive() override;
     void start_progress() override;
     void stop_progress() override;
     void show_error(std::string_view title, std::string_view text) override;

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "tests/test_support.hpp"
 #include "tests/ui/window_harness.hpp"
+#include "tests/writers/loopback_server.hpp"
 
 namespace vellumark::testing {
 namespace {
@@ -211,6 +214,40 @@ TEST(Conversion, LeavingDuringARunWaitsForItsEnd) {
         EXPECT_FALSE(window.root().isVisible());
         EXPECT_TRUE(window.button("process_btn")->isEnabled());
     }
+}
+
+TEST(Conversion, TheWindowHandlesEventsWhileAnImageIsSlowToCome) {
+    CannedHttpServer server;
+    server.answer("/photo.png", http_response(200, "OK", "png bytes"));
+    server.delay_answers([](const std::string&) { return std::chrono::milliseconds(2000); });
+    TempDir temp;
+    const std::string xml = temp.file("export.xml");
+    write_file_text(xml, wxr_export(wxr_item("Post", "post", "post", "publish",
+                                             "<p>Photo</p><img src=\"" + server.url("/photo.png") + "\">")));
+    Window window;
+    window.type_into("xml_path", QString::fromStdString(xml));
+    window.type_into("output_path", QString::fromStdString(temp.file("site")));
+    window.click_tab(1);
+    window.check_box("download_images")->click();
+    window.click_tab(5);
+
+    QElapsedTimer clock;
+    std::vector<qint64> ticks;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] { ticks.push_back(clock.elapsed()); });
+    user.start(5);
+    clock.start();
+    window.click("process_btn");
+    const qint64 took = clock.elapsed();
+
+    EXPECT_GE(took, 2000);
+    EXPECT_TRUE(log_text(window).contains(" - Downloaded image: photo.png\n"));
+    ASSERT_FALSE(ticks.empty());
+    qint64 longest_gap = ticks.front();
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        longest_gap = std::max(longest_gap, ticks[i] - ticks[i - 1]);
+    }
+    EXPECT_LE(longest_gap, 50) << ticks.size() << " ticks in " << took << " ms";
 }
 
 }  // namespace
