@@ -4,7 +4,10 @@ dump of M posts, with realistic content (1-20 KB of HTML per post, non-ASCII
 titles and slugs, entities, CDATA, duplicates, revisions, menu items and
 attachments). The same arguments always give the same bytes.
 
-usage: generate_exports.py wxr N OUT.xml | sql M OUT.sql
+An image export has N posts that refer to 4 * N distinct images and N
+repeats, spread over the hosts of the image server (bench/image_server.cpp).
+
+usage: generate_exports.py wxr N OUT.xml | sql M OUT.sql | images N OUT.xml HOSTS_FILE
 """
 import random
 import sys
@@ -100,6 +103,38 @@ def write_wxr(n, path):
         f.write("</channel>\n</rss>\n")
 
 
+def image_address(hosts, image):
+    return "http://%s/wp-content/uploads/20%02d/%02d/image-%d.jpg" % (
+        hosts[image % len(hosts)], 10 + image % 14, 1 + image % 12, image)
+
+
+def write_image_wxr(n, path, hosts_path):
+    rng = random.Random(4321)
+    with open(hosts_path, encoding="utf-8") as f:
+        hosts = f.read().split()
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0" encoding="UTF-8" ?>\n<rss version="2.0"\n'
+                '\txmlns:content="http://purl.org/rss/1.0/modules/content/"\n'
+                '\txmlns:dc="http://purl.org/dc/elements/1.1/"\n'
+                '\txmlns:wp="http://wordpress.org/export/1.2/"\n>\n<channel>\n')
+        for i in range(n):
+            images = [4 * i + k for k in range(4)]
+            images.append(4 * (i - 1) + i % 4 if i > 0 else 0)  # one of the previous post's, or its own
+            parts = []
+            for image in images:
+                parts.append("<p>%s</p>" % sentence(rng, 25))
+                parts.append('<figure><a href="%s"><img src="%s" alt="%s"/></a></figure>' % (
+                    image_address(hosts, image), image_address(hosts, image), sentence(rng, 2)))
+            f.write("\t<item>\n\t\t<title>Gallery %d</title>\n" % i)
+            f.write("\t\t<dc:creator><![CDATA[author%d]]></dc:creator>\n" % (i % 7))
+            f.write("\t\t<content:encoded><![CDATA[%s]]></content:encoded>\n" % "\n".join(parts))
+            f.write("\t\t<wp:post_date><![CDATA[2020-%02d-%02d 10:00:00]]></wp:post_date>\n" % (1 + i % 12, 1 + i % 28))
+            f.write("\t\t<wp:post_name><![CDATA[gallery-%d]]></wp:post_name>\n" % i)
+            f.write("\t\t<wp:status><![CDATA[publish]]></wp:status>\n")
+            f.write("\t\t<wp:post_type><![CDATA[post]]></wp:post_type>\n\t</item>\n")
+        f.write("</channel>\n</rss>\n")
+
+
 def sql_quote(text):
     return "'" + text.replace("\\", "\\\\").replace("'", "\\'").replace("\n", "\\n").replace("\r", "\\r") + "'"
 
@@ -128,4 +163,7 @@ def write_sql(m, path):
 
 if __name__ == "__main__":
     kind, count, out = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-    (write_wxr if kind == "wxr" else write_sql)(count, out)
+    if kind == "images":
+        write_image_wxr(count, out, sys.argv[4])
+    else:
+        (write_wxr if kind == "wxr" else write_sql)(count, out)

@@ -123,6 +123,34 @@ bench_window() {
   echo "Window $items items: $(median "${windows[@]}")s through the window, $(median "${clis[@]}")s through the core alone ($(median "${ratios[@]}") x, target <= 1.30)"
 }
 
+# A slow image site: each answer comes after 100 ms. One round by default,
+# as the run with one download at a time alone takes minutes
+# (BENCH_IMAGE_RUNS sets the rounds).
+bench_images() {
+  local posts=$1 hosts="$out/image-hosts.txt" xml="$out/images-$1.xml" run=build-bench/vellumark-image-run
+  rm -f "$hosts"
+  build-bench/vellumark-image-server "$hosts" 100 &
+  local server=$!
+  for _ in $(seq 100); do [ -f "$hosts" ] && break; sleep 0.05; done
+  python3 bench/generate_exports.py images "$posts" "$xml" "$hosts"
+  local manys=() many_kbs=() ones=() one_kbs=() ratios=() m mkb o okb
+  for _ in $(seq "${BENCH_IMAGE_RUNS:-1}"); do
+    read -r m mkb < <(time_once "$out/img-many-$posts" "$run" "$xml" "$out/img-many-$posts" "$out/img-many-$posts.log")
+    read -r o okb < <(time_once "$out/img-one-$posts" "$run" "$xml" "$out/img-one-$posts" "$out/img-one-$posts.log" one-at-a-time)
+    manys+=("$m"); many_kbs+=("$mkb"); ones+=("$o"); one_kbs+=("$okb"); ratios+=("$(ratio "$o" "$m")")
+  done
+  kill "$server"
+  # The same files with the same bytes, and the same log but for its times of day.
+  local same=identical
+  diff -r "$out/img-many-$posts" "$out/img-one-$posts" >/dev/null || same=DIFFERENT
+  diff <(sed "s|^[0-9:]* - ||; s|$out/img-many-|OUT|" "$out/img-many-$posts.log") \
+    <(sed "s|^[0-9:]* - ||; s|$out/img-one-|OUT|" "$out/img-one-$posts.log") >/dev/null || same=DIFFERENT
+  local many_kb one_kb; many_kb=$(median "${many_kbs[@]}"); one_kb=$(median "${one_kbs[@]}")
+  echo "Images: $posts posts, $((4 * posts)) distinct images + $posts repeats on 4 loopback hosts, 100 ms an answer, all formats"
+  echo "  many at once: $(median "${manys[@]}")s, peak $((many_kb / 1024)) MB; one at a time: $(median "${ones[@]}")s, peak $((one_kb / 1024)) MB ($(median "${ratios[@]}") x faster, target >= 6); output $same"
+}
+
 for items in ${BENCH_WXR_SIZES-10000 50000}; do bench_wxr "$items"; done
 for items in ${BENCH_WINDOW_SIZES-10000}; do bench_window "$items"; done
 for posts in ${BENCH_SQL_SIZES-10000}; do bench_sql "$posts"; done
+for posts in ${BENCH_IMAGE_POSTS-500}; do bench_images "$posts"; done
