@@ -330,17 +330,16 @@ TEST_F(ImageDownloads, GivesUpOnAServerThatNeverAnswers) {
     EXPECT_EQ(host.lines, Lines{skip_line("/slow.png", "Operation timed out: no data for 1 seconds")});
 }
 
-// A body of `length` bytes sent one byte every `pause`, or endlessly when
-// `length` is 0; the connection ends with the body or the client.
-std::function<bool(int)> trickle(std::size_t length, std::chrono::milliseconds pause,
-                                 const testing::LoopbackServer* const* server) {
+// A server that sends a body of `length` bytes, one byte every `pause`, with
+// or without announcing its length; it stops early when the client goes.
+std::function<bool(int)> trickle(std::size_t length, std::chrono::milliseconds pause, bool announced) {
     return [=](int socket) {
         testing::read_request_head(socket);
-        const std::string head = "HTTP/1.1 200 OK\r\n" +
-                                 (length > 0 ? "Content-Length: " + std::to_string(length) + "\r\n" : "") +
-                                 "Connection: close\r\n\r\n";
-        bool open = testing::send_all(socket, head);
-        for (std::size_t sent = 0; open && (length == 0 || sent < length) && !(*server)->stopping(); ++sent) {
+        const std::string length_header =
+            announced ? "Content-Length: " + std::to_string(length) + "\r\n" : "";
+        bool open =
+            testing::send_all(socket, "HTTP/1.1 200 OK\r\n" + length_header + "Connection: close\r\n\r\n");
+        for (std::size_t sent = 0; open && sent < length; ++sent) {
             std::this_thread::sleep_for(pause);
             open = testing::send_all(socket, "x");
         }
@@ -352,9 +351,7 @@ TEST_F(ImageDownloads, ASteadyTrickleIsDownloadedToTheEnd) {
     // 1 byte every 2 seconds for 20 seconds: slower than a byte a second on
     // average, but never 15 seconds without data.
     limits.request.idle = std::chrono::seconds(15);
-    const testing::LoopbackServer* self = nullptr;
-    testing::LoopbackServer trickling(trickle(10, std::chrono::seconds(2), &self));
-    self = &trickling;
+    testing::LoopbackServer trickling(trickle(10, std::chrono::seconds(2), true));
     const std::string address = "http://127.0.0.1:" + std::to_string(trickling.port()) + "/slow.png";
 
     EXPECT_EQ(run("<img src=\"" + address + "\">"), "<img src=\"images/slow.png\">");
@@ -363,9 +360,8 @@ TEST_F(ImageDownloads, ASteadyTrickleIsDownloadedToTheEnd) {
 
 TEST_F(ImageDownloads, AnEndlessBodyEndsAtTheWholeRequestBound) {
     limits.request.whole = std::chrono::seconds(2);
-    const testing::LoopbackServer* self = nullptr;
-    testing::LoopbackServer endless(trickle(0, std::chrono::milliseconds(100), &self));
-    self = &endless;
+    // A body that would go on for 20 seconds, had it not to end at 2.
+    testing::LoopbackServer endless(trickle(200, std::chrono::milliseconds(100), false));
     const std::string address = "http://127.0.0.1:" + std::to_string(endless.port()) + "/endless.png";
     const auto started = std::chrono::steady_clock::now();
 

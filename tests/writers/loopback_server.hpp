@@ -24,7 +24,6 @@ public:
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
     int port() const { return port_; }
-    bool stopping() const { return stopping_; }
 
 private:
     void run();
