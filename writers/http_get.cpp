@@ -35,7 +35,8 @@ void set_option(CURL* handle, CURLoption option, Value value) {
 
 std::string duration_text(std::chrono::milliseconds duration) {
     if (duration.count() % 1000 == 0) {
-        return std::to_string(duration.count() / 1000) + " seconds";
+        const auto seconds = duration.count() / 1000;
+        return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
     }
     return std::to_string(duration.count()) + " milliseconds";
 }

@@ -327,7 +327,7 @@ TEST_F(ImageDownloads, GivesUpOnAServerThatNeverAnswers) {
     EXPECT_EQ(run(img("/slow.png")), img("/slow.png"));
 
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
-    EXPECT_EQ(host.lines, Lines{skip_line("/slow.png", "Operation timed out: no data for 1 seconds")});
+    EXPECT_EQ(host.lines, Lines{skip_line("/slow.png", "Operation timed out: no data for 1 second")});
 }
 
 // A server that sends a body of `length` bytes, one byte every `pause`, with
