@@ -46,6 +46,14 @@ TEST(HashText, IsSignedDecimalAndStableWithinARun) {
     EXPECT_NE(first[digits_from], '0');
 }
 
+// The values are fixed for good: a rerun must find the names an earlier run wrote.
+TEST(HashText, GivesTheSameValueInEveryRun) {
+    EXPECT_EQ(hash_text("Hello"), "4098904537042482710");
+    EXPECT_EQ(hash_text("Hello world"), "-5283643924203110540");
+    EXPECT_EQ(hash_text(""), "3244421341483603138");
+    EXPECT_EQ(fallback_name("Hello world"), "post--5283643");
+}
+
 TEST(FallbackName, IsPostAndEightCharactersOfTheHash) {
     const std::string name = fallback_name("A &amp; B");
     EXPECT_EQ(name, "post-" + hash_text("A &amp; B").substr(0, 8));
