@@ -2,16 +2,17 @@
 
 #include <expat.h>
 
-#include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 
-#include "base/file_system.hpp"
 #include "readers/read_error.hpp"
+#include "readers/wxr_namespaces.hpp"
 #include "readers/xml_encodings.hpp"
+#include "readers/xml_file_feed.hpp"
+#include "readers/xml_unbound_prefixes.hpp"
 
 namespace vellumark {
 
@@ -19,29 +20,50 @@ namespace {
 
 // expat hands namespaced names over as "{namespace}\x01{local name}".
 constexpr char NS_SEP = '\x01';
-constexpr std::string_view CONTENT_NS = "http://purl.org/rss/1.0/modules/content/";
-constexpr std::string_view EXCERPT_NS = "http://wordpress.org/export/1.2/excerpt/";
-constexpr std::string_view WP_NS = "http://wordpress.org/export/1.2/";
-constexpr std::string_view DC_NS = "http://purl.org/dc/elements/1.1/";
 
-bool is_name(std::string_view name, std::string_view ns, std::string_view local) {
-    return name.size() == ns.size() + 1 + local.size() && name.substr(0, ns.size()) == ns &&
-           name[ns.size()] == NS_SEP && name.substr(ns.size() + 1) == local;
+// An element name as expat gives it, in one of the namespaces fields come from.
+struct WxrName {
+    WxrNamespace ns = WxrNamespace::OTHER;  // also for a name in no namespace
+    std::string_view local;
+};
+
+WxrName wxr_name(std::string_view name) {
+    const std::size_t separator = name.find(NS_SEP);
+    if (separator == std::string_view::npos) {
+        return {};
+    }
+    return {wxr_namespace_of(name.substr(0, separator)), name.substr(separator + 1)};
 }
 
 // The scalar fields of a record, each taken from the first direct child of its name.
 enum Field { TITLE, CONTENT, EXCERPT, POST_TYPE, POST_DATE, POST_NAME, STATUS, AUTHOR, FIELD_COUNT };
 
-std::optional<Field> field_of(std::string_view name) {
+std::optional<Field> field_of(std::string_view name, const WxrName& wxr) {
     if (name == "title") return TITLE;
-    if (is_name(name, CONTENT_NS, "encoded")) return CONTENT;
-    if (is_name(name, EXCERPT_NS, "encoded")) return EXCERPT;
-    if (is_name(name, WP_NS, "post_type")) return POST_TYPE;
-    if (is_name(name, WP_NS, "post_date")) return POST_DATE;
-    if (is_name(name, WP_NS, "post_name")) return POST_NAME;
-    if (is_name(name, WP_NS, "status")) return STATUS;
-    if (is_name(name, DC_NS, "creator")) return AUTHOR;
+    switch (wxr.ns) {
+        case WxrNamespace::CONTENT:
+            if (wxr.local == "encoded") return CONTENT;
+            break;
+        case WxrNamespace::EXCERPT:
+            if (wxr.local == "encoded") return EXCERPT;
+            break;
+        case WxrNamespace::WP:
+            if (wxr.local == "post_type") return POST_TYPE;
+            if (wxr.local == "post_date") return POST_DATE;
+            if (wxr.local == "post_name") return POST_NAME;
+            if (wxr.local == "status") return STATUS;
+            break;
+        case WxrNamespace::DC:
+            if (wxr.local == "creator") return AUTHOR;
+            break;
+        case WxrNamespace::OTHER:
+            break;
+    }
     return std::nullopt;
+}
+
+bool is_wp_name(const WxrName& wxr, std::string_view local) {
+    return wxr.ns == WxrNamespace::WP && wxr.local == local;
 }
 
 std::string* field_slot(PostRecord& record, Field field) {
@@ -126,6 +148,7 @@ public:
     std::string encoding_failure;   // set when the encoding handler stops the parse
     std::optional<ReadError> stop;  // set when the reader stops the parse
     XML_Parser parser = nullptr;
+    const UnboundPrefixes* binding = nullptr;  // declarations read on the root, if any
 
     void start(std::string_view name, const XML_Char** attributes) {
         if (!frames_.empty()) {
@@ -187,7 +210,8 @@ private:
 
     void start_item_child(std::string_view name, const XML_Char** attributes, Frame& frame) {
         OpenItem& item = items_.back();
-        if (const auto field = field_of(name)) {
+        const WxrName wxr = wxr_name(name);
+        if (const auto field = field_of(name, wxr)) {
             if (!item.seen[*field]) {
                 item.seen[*field] = true;
                 frame.role = Role::FIELD;
@@ -202,17 +226,18 @@ private:
                     frame.domain = attribute[1];
                 }
             }
-        } else if (is_name(name, WP_NS, "postmeta")) {
+        } else if (is_wp_name(wxr, "postmeta")) {
             frame.role = Role::POSTMETA;
         }
     }
 
     static void start_meta_child(std::string_view name, Frame& postmeta, Frame& frame) {
-        if (is_name(name, WP_NS, "meta_key") && !postmeta.key_seen) {
+        const WxrName wxr = wxr_name(name);
+        if (is_wp_name(wxr, "meta_key") && !postmeta.key_seen) {
             postmeta.key_seen = true;
             frame.role = Role::META_KEY;
             frame.collecting = true;
-        } else if (is_name(name, WP_NS, "meta_value") && !postmeta.value_seen) {
+        } else if (is_wp_name(wxr, "meta_value") && !postmeta.value_seen) {
             postmeta.value_seen = true;
             frame.role = Role::META_VALUE;
             frame.collecting = true;
@@ -250,9 +275,14 @@ void XMLCALL on_text(void* data, const XML_Char* text, int length) {
     static_cast<WxrHandler*>(data)->text(text, length);
 }
 
-ReadError error_here(XML_Parser parser, std::string description) {
-    return ReadError(std::move(description), XML_GetCurrentLineNumber(parser),
-                     XML_GetCurrentColumnNumber(parser));
+ReadError error_here(const WxrHandler& handler, std::string description) {
+    const std::uint64_t line = XML_GetCurrentLineNumber(handler.parser);
+    const std::uint64_t column = XML_GetCurrentColumnNumber(handler.parser);
+    if (handler.binding == nullptr) {
+        return ReadError(std::move(description), line, column);
+    }
+    const auto [file_line, file_column] = handler.binding->place_in_file(line, column);
+    return ReadError(std::move(description), file_line, file_column);
 }
 
 // Everything expat hands to no other handler arrives here. A reference to an
@@ -262,7 +292,7 @@ void XMLCALL on_other(void* data, const XML_Char* text, int length) {
     const std::string_view markup(text, static_cast<std::size_t>(length));
     if (markup.size() > 1 && markup.front() == '&' && markup.back() == ';') {
         auto* handler = static_cast<WxrHandler*>(data);
-        handler->stop = error_here(handler->parser, "undefined entity " + std::string(markup));
+        handler->stop = error_here(*handler, "undefined entity " + std::string(markup));
         XML_StopParser(handler->parser, XML_FALSE);
     }
 }
@@ -271,19 +301,26 @@ struct ParserDeleter {
     void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
 };
 
-ReadError parse_error(XML_Parser parser) {
-    const auto* handler = static_cast<WxrHandler*>(XML_GetUserData(parser));
-    if (handler->stop) {
-        return *handler->stop;
+ReadError parse_error(const WxrHandler& handler) {
+    if (handler.stop) {
+        return *handler.stop;
     }
-    if (!handler->encoding_failure.empty()) {
-        return ReadError(handler->encoding_failure, 0, 0);
+    if (!handler.encoding_failure.empty()) {
+        return ReadError(handler.encoding_failure, 0, 0);
     }
-    return error_here(parser, XML_ErrorString(XML_GetErrorCode(parser)));
+    return error_here(handler, XML_ErrorString(XML_GetErrorCode(handler.parser)));
 }
 
-std::vector<PostRecord> read_records(const std::string& path) {
-    const OpenFile file = open_for_reading(path);
+// The records of one read of the file, or why it failed.
+struct WxrPass {
+    std::vector<PostRecord> records;
+    std::optional<ReadError> failure;
+    bool unbound_prefix = false;  // the failure is a prefix that nothing declares
+};
+
+// Reads the file with namespace processing, with `binding`'s declarations on
+// the root element when it is given.
+WxrPass read_pass(const std::string& path, const UnboundPrefixes* binding) {
     std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreateNS(nullptr, NS_SEP));
     WxrHandler handler;
     XML_SetUserData(parser.get(), &handler);
@@ -291,40 +328,69 @@ std::vector<PostRecord> read_records(const std::string& path) {
     XML_SetCharacterDataHandler(parser.get(), on_text);
     XML_SetDefaultHandlerExpand(parser.get(), on_other);
     handler.parser = parser.get();
+    handler.binding = binding;
     install_encoding_handler(parser.get(), handler.encoding_failure);
 
-    constexpr std::size_t CHUNK = 1 << 16;
-    bool last = false;
-    while (!last) {
-        void* buffer = XML_GetBuffer(parser.get(), CHUNK);
-        if (buffer == nullptr) {
-            throw parse_error(parser.get());
-        }
-        const std::size_t got = std::fread(buffer, 1, CHUNK, file.get());
-        if (std::ferror(file.get())) {
-            throw FileError(std::error_code(errno, std::generic_category()), path);
-        }
-        last = got < CHUNK;
-        if (XML_ParseBuffer(parser.get(), static_cast<int>(got), last) == XML_STATUS_ERROR) {
-            throw parse_error(parser.get());
-        }
+    const bool read = binding == nullptr
+                          ? parse_xml_file(parser.get(), path)
+                          : parse_xml_file(parser.get(), path, binding->declarations, binding->offset);
+    if (!read) {
+        return {{}, parse_error(handler), XML_GetErrorCode(parser.get()) == XML_ERROR_UNBOUND_PREFIX};
     }
-    return std::move(handler.records);
+    return {std::move(handler.records), std::nullopt, false};
+}
+
+struct WxrRead {
+    std::vector<PostRecord> records;
+    std::vector<std::string> unbound_prefixes;  // read as namespaces of their own
+};
+
+// One pass over a well-formed export. An export that fails only for want of
+// prefix declarations is read again with its unbound prefixes bound.
+WxrRead read_records(const std::string& path) {
+    WxrPass pass = read_pass(path, nullptr);
+    if (!pass.failure) {
+        return {std::move(pass.records), {}};
+    }
+    if (!pass.unbound_prefix) {
+        throw *pass.failure;
+    }
+    UnboundPrefixes binding = find_unbound_prefixes(path);
+    if (binding.prefixes.empty()) {
+        throw *pass.failure;
+    }
+    pass = read_pass(path, &binding);
+    if (pass.failure) {
+        throw *pass.failure;
+    }
+    return {std::move(pass.records), std::move(binding.prefixes)};
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts) {
+        out += (out.empty() ? "" : ", ") + part;
+    }
+    return out;
 }
 
 }  // namespace
 
 std::vector<PostRecord> parse_wordpress_xml(const std::string& path, ConversionHost& host) {
     host.log("Parsing WordPress XML export...");
-    std::vector<PostRecord> records;
+    WxrRead read;
     try {
-        records = read_records(path);
+        read = read_records(path);
     } catch (const std::exception& error) {
         host.log_error(std::string("Error parsing XML: ") + error.what());
         return {};
     }
-    host.log("Found " + std::to_string(records.size()) + " items in XML export");
-    return records;
+    if (!read.unbound_prefixes.empty()) {
+        host.log("Note: undeclared namespace prefix(es) read as unknown namespaces: " +
+                 joined(read.unbound_prefixes));
+    }
+    host.log("Found " + std::to_string(read.records.size()) + " items in XML export");
+    return std::move(read.records);
 }
 
 }  // namespace vellumark

@@ -81,10 +81,41 @@ int XMLCALL find_encoding(void* data, const XML_Char* name, XML_Encoding* info) 
     return XML_STATUS_OK;
 }
 
+// expat's own name comparison: ASCII letters in either case.
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) {
+            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        return lower(x) == lower(y);
+    });
+}
+
 }  // namespace
 
 void install_encoding_handler(XML_Parser parser, std::string& failure) {
     XML_SetUnknownEncodingHandler(parser, find_encoding, &failure);
+}
+
+std::optional<char> byte_in_encoding(std::string_view encoding_name, char32_t code_point) {
+    // expat reads these two itself and never asks the handler.
+    if (equal_ignoring_case(encoding_name, "ISO-8859-1")) {
+        return code_point < 0x100 ? std::optional<char>(static_cast<char>(code_point)) : std::nullopt;
+    }
+    if (equal_ignoring_case(encoding_name, "US-ASCII")) {
+        return code_point < 0x80 ? std::optional<char>(static_cast<char>(code_point)) : std::nullopt;
+    }
+    const CodecName* codec = find_codec(normalized(encoding_name));
+    if (codec == nullptr || codec->failure != nullptr) {
+        return std::nullopt;
+    }
+    const int(&map)[256] = BYTE_MAPS[codec->byte_map];
+    for (int byte = 0; byte < 256; ++byte) {
+        if (map[byte] >= 0 && static_cast<char32_t>(map[byte]) == code_point) {
+            return static_cast<char>(byte);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace vellumark

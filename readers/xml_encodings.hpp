@@ -2,7 +2,9 @@
 
 #include <expat.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vellumark {
 
@@ -12,5 +14,10 @@ namespace vellumark {
 // `failure` ("unknown encoding: {name}" and the like, without a position) and
 // expat stops with XML_ERROR_UNKNOWN_ENCODING; `failure` must outlive the parse.
 void install_encoding_handler(XML_Parser parser, std::string& failure);
+
+// The byte that stands for `code_point` in the one-byte encoding a declaration
+// names, as expat or the handler above reads it; nothing when the name is not
+// such an encoding or its bytes have no such character.
+std::optional<char> byte_in_encoding(std::string_view encoding_name, char32_t code_point);
 
 }  // namespace vellumark
