@@ -1,50 +1,14 @@
 #include "readers/sql_blocks.hpp"
 
 #include "base/text.hpp"
+#include "readers/sql_keywords.hpp"
 #include "readers/sql_quotes.hpp"
 
 namespace vellumark {
 
 namespace {
 
-constexpr std::size_t NO_MATCH = std::string_view::npos;
-
-// Bytes that the keyword letter `lower` takes at `pos`, 0 when it does not
-// stand there. Letters match as a case-insensitive regular expression matches
-// them: both ASCII cases, and for "i" also U+0130 and U+0131, for "s" U+017F.
-std::size_t letter_length(std::string_view text, std::size_t pos, char lower) {
-    const char c = text[pos];
-    if (c == lower || c == lower - ('a' - 'A')) {
-        return 1;
-    }
-    if (pos + 1 >= text.size()) {
-        return 0;
-    }
-    const auto lead = static_cast<unsigned char>(c);
-    const auto next = static_cast<unsigned char>(text[pos + 1]);
-    if (lower == 'i' && lead == 0xC4 && (next == 0xB0 || next == 0xB1)) {
-        return 2;
-    }
-    if (lower == 's' && lead == 0xC5 && next == 0xBF) {
-        return 2;
-    }
-    return 0;
-}
-
-// The position after `word` (lower-case letters) at `pos`, or NO_MATCH.
-std::size_t after_word(std::string_view text, std::size_t pos, std::string_view word) {
-    for (const char letter : word) {
-        if (pos >= text.size()) {
-            return NO_MATCH;
-        }
-        const std::size_t length = letter_length(text, pos, letter);
-        if (length == 0) {
-            return NO_MATCH;
-        }
-        pos += length;
-    }
-    return pos;
-}
+constexpr std::size_t NO_MATCH = NO_KEYWORD;  // also what the keyword matchers give
 
 // The position after a run of one or more white-space characters at `pos`,
 // or NO_MATCH.
@@ -62,17 +26,17 @@ std::size_t after_spaces(std::string_view text, std::size_t pos) {
 
 // The end of the words INSERT INTO starting at `pos`, or NO_MATCH.
 std::size_t after_insert_into(std::string_view text, std::size_t pos) {
-    std::size_t end = after_word(text, pos, "insert");
+    std::size_t end = after_keyword(text, pos, "insert");
     if (end != NO_MATCH) {
         end = after_spaces(text, end);
     }
-    return end == NO_MATCH ? NO_MATCH : after_word(text, end, "into");
+    return end == NO_MATCH ? NO_MATCH : after_keyword(text, end, "into");
 }
 
 // Where the VALUES list starts when VALUES and white space stand at `pos`,
 // or NO_MATCH.
 std::size_t after_values_keyword(std::string_view text, std::size_t pos) {
-    const std::size_t end = after_word(text, pos, "values");
+    const std::size_t end = after_keyword(text, pos, "values");
     return end == NO_MATCH ? NO_MATCH : after_spaces(text, end);
 }
 
@@ -85,6 +49,7 @@ bool SqlBlockCutter::next(SqlBlock& block) {
     block.has_values = false;
     block.values = {};
     block.tail = {};
+    block.head = {};
     block.rows_read = false;
     block.rows.clear();
     const std::size_t begin = pos_;
@@ -95,7 +60,8 @@ bool SqlBlockCutter::next(SqlBlock& block) {
         }
         const std::size_t list_begin = after_values_keyword(dump_, cursor);
         if (list_begin != NO_MATCH) {
-            block.rows_read = rows_table_.found_in(dump_.substr(begin, cursor - begin));
+            block.head = dump_.substr(begin, cursor - begin);
+            block.rows_read = rows_table_.found_in(block.head);
             return read_values_list(block, begin, list_begin);
         }
     }

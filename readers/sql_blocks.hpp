@@ -11,10 +11,12 @@ namespace vellumark {
 // One piece of a dump between two cuts at the words INSERT INTO.
 struct SqlBlock {
     std::string_view text;  // the whole block, the cut words left out
-    // The first VALUES keyword followed by white space. `values` then runs from
-    // after that white space to the first semicolon outside quoted values, or
-    // to the block's end; `tail` is what follows that semicolon in the block.
+    // The first VALUES keyword followed by white space. `head` is the block's
+    // text before that keyword; `values` runs from after that white space to
+    // the first semicolon outside quoted values, or to the block's end; `tail`
+    // is what follows that semicolon in the block.
     bool has_values = false;
+    std::string_view head;
     std::string_view values;
     std::string_view tail;
     // The rows of `values` when `rows_read`: found while cutting, for the

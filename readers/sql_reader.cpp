@@ -1,11 +1,12 @@
 #include "readers/sql_reader.hpp"
 
+#include <optional>
+
 #include "base/lowered_search.hpp"
-#include "base/regex.hpp"
 #include "base/text_reading.hpp"
-#include "base/unicode_classes.hpp"
 #include "readers/failure_report.hpp"
 #include "readers/sql_blocks.hpp"
+#include "readers/sql_create_table.hpp"
 #include "readers/sql_posts_table.hpp"
 #include "readers/sql_rows.hpp"
 
@@ -13,34 +14,13 @@ namespace vellumark {
 
 namespace {
 
-// The text before "posts" in the name of the first table created whose name
-// holds posts; "wp_" when there is none. Only the lower-case word is removed,
-// so an upper-case name keeps its POSTS and matches no INSERT block.
-std::string find_table_prefix(std::string_view dump) {
-    static const Regex create_table("(?i)CREATE TABLE[" + space_chars() + "]+[`']?([" WORD_CHARS "]+posts)");
-    Regex::Match match;
-    // The decoded dump is valid UTF-8: checking it again would read it all.
-    if (!create_table.search(dump, 0, match, Regex::Subject::VALID_UTF8)) {
-        return "wp_";
-    }
-    const std::string_view name = match.group(dump, 1);
-    std::string prefix;
-    std::size_t copied = 0;
-    for (std::size_t found = name.find("posts"); found != std::string_view::npos;
-         found = name.find("posts", copied)) {
-        prefix.append(name.substr(copied, found - copied));
-        copied = found + 5;
-    }
-    prefix.append(name.substr(copied));
-    return prefix;
-}
+// A posts-table block whose VALUES comes before any "(" names no columns: its
+// rows hold every column of the table in the table's order.
+bool lists_no_columns(const SqlBlock& block) { return block.head.find('(') == std::string_view::npos; }
 
-void read_block_posts(const SqlBlock& block, std::vector<PostRecord>& posts) {
-    const auto columns = read_column_list(block.text);
-    if (!columns || !block.has_values) {
-        return;
-    }
-    const SqlPostColumns post_columns(*columns);
+void read_block_posts(const SqlBlock& block, const std::vector<std::string>& columns,
+                      std::vector<PostRecord>& posts) {
+    const SqlPostColumns post_columns(columns);
     const auto add_post = [&](const SqlRowValues& row) {
         if (auto post = post_columns.read_row(row)) {
             posts.push_back(std::move(*post));
@@ -70,13 +50,27 @@ std::vector<PostRecord> parse_wordpress_sql(const std::string& path, ConversionH
         const TextFile dump_file(path);
         const std::string_view dump = dump_file.text();
         step = "scanning the dump";
-        const LoweredSearch posts_table(find_table_prefix(dump) + "posts");
+        const PostsTable table = find_posts_table(dump);
+        const LoweredSearch posts_table(table.prefix + "posts");
+        std::optional<std::vector<std::string>> table_columns;  // read when first needed
+        const auto columns_of_table = [&]() -> const std::vector<std::string>& {
+            if (!table_columns) {
+                table_columns =
+                    table.name_end ? read_created_columns(dump, *table.name_end) : standard_post_columns();
+            }
+            return *table_columns;
+        };
         std::vector<PostRecord> posts;
         SqlBlockCutter blocks(dump, posts_table);
         SqlBlock block;
         while (blocks.next(block)) {
-            if (posts_table.found_in(block.text)) {
-                read_block_posts(block, posts);
+            if (!block.has_values || !posts_table.found_in(block.text)) {
+                continue;
+            }
+            if (lists_no_columns(block)) {
+                read_block_posts(block, columns_of_table(), posts);
+            } else if (const auto columns = read_column_list(block.text)) {
+                read_block_posts(block, *columns, posts);
             }
         }
         host.log("Found " + std::to_string(posts.size()) + " posts in SQL export");

@@ -86,7 +86,7 @@ TEST(ParseWordpressSql, ReadsTheKindsOfDumpsItKnows) {
         {"a statement whose values alone name the posts table",
          "INSERT INTO posts_copy (post_title, post_type) VALUES ('see wp_posts', 'post'),('B', 'page');",
          {"see wp_posts", "B"}},
-        {"no column lists",
+        {"no column list and no CREATE TABLE: five values do not fit the standard 23 columns",
          "INSERT INTO `wp_posts` VALUES (1,'A','','post','publish'),(2,'B','','post','publish');\n",
          {}},
         {"posts table created in upper case",
@@ -129,6 +129,150 @@ TEST(ParseWordpressSql, ReadsTheKindsOfDumpsItKnows) {
          {"A"}},
         {"no posts table at all",
          "INSERT INTO `wp_options` (`option_id`, `option_name`) VALUES (1,'siteurl');\n",
+         {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(read_titles(c.dump), c.titles) << c.what;
+    }
+}
+
+void expect_record(const PostRecord& actual, const PostRecord& expected, const std::string& where) {
+    EXPECT_EQ(actual.title, expected.title) << where;
+    EXPECT_EQ(actual.content, expected.content) << where;
+    EXPECT_EQ(actual.excerpt, expected.excerpt) << where;
+    EXPECT_EQ(actual.post_type, expected.post_type) << where;
+    EXPECT_EQ(actual.post_date, expected.post_date) << where;
+    EXPECT_EQ(actual.post_name, expected.post_name) << where;
+    EXPECT_EQ(actual.post_status, expected.post_status) << where;
+    EXPECT_EQ(actual.author, "") << where;
+    EXPECT_TRUE(actual.categories.empty()) << where;
+    EXPECT_TRUE(actual.tags.empty()) << where;
+    EXPECT_TRUE(actual.meta.empty()) << where;
+}
+
+void expect_fixture_records(const std::string& fixture, const std::vector<PostRecord>& expected) {
+    testing::RecordingHost host;
+    const auto posts = parse_wordpress_sql(testing::fixture_path("sql/" + fixture), host);
+    ASSERT_EQ(posts.size(), expected.size()) << fixture;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        expect_record(posts[i], expected[i], fixture + ", record " + std::to_string(i));
+    }
+    EXPECT_EQ(host.lines,
+              (std::vector<std::string>{"Parsing WordPress SQL export...",
+                                        "Found " + std::to_string(expected.size()) + " posts in SQL export"}))
+        << fixture;
+}
+
+// mysqldump writes INSERT statements without column lists unless asked: the
+// rows then hold every column of the table, in the order its CREATE TABLE
+// gives, or WordPress's standard order when the dump holds no CREATE TABLE.
+TEST(ParseWordpressSql, ReadsMysqldumpsDefaultInsertsWithAndWithoutCreateTable) {
+    const std::vector<PostRecord> expected = {
+        {.title = "Hello world!",
+         .content = "Welcome to WordPress. It's your first post (edit or delete it).\r\nThen start writing!",
+         .excerpt = "",
+         .post_type = "post",
+         .post_date = "2014-12-02 20:37:05",
+         .post_name = "hello-world",
+         .post_status = "publish"},
+        {.title = "Sample Page",
+         .content = "This is an example page. \"Quotes\" stay.",
+         .excerpt = "About this site",
+         .post_type = "page",
+         .post_date = "2014-12-02 20:37:05",
+         .post_name = "sample-page",
+         .post_status = "publish"},
+        {.title = "",
+         .content = "<p>Prices: a) 10 b) 20 :)</p>",
+         .excerpt = "",
+         .post_type = "post",
+         .post_date = "2014-12-05 08:00:00",
+         .post_name = "",
+         .post_status = "draft"},
+        {.title = "Private page",
+         .content = "Members only",
+         .excerpt = "",
+         .post_type = "page",
+         .post_date = "2014-12-05 08:30:00",
+         .post_name = "private-page",
+         .post_status = "private"},
+        {.title = "Scan",
+         .content = "",
+         .excerpt = "A scanned letter",
+         .post_type = "attachment",
+         .post_date = "2014-12-06 10:00:00",
+         .post_name = "scan",
+         .post_status = "private"},
+    };
+    expect_fixture_records("mysqldump_default.sql", expected);
+    expect_fixture_records("mysqldump_default_no_create.sql", expected);
+}
+
+TEST(ParseWordpressSql, TakesTheColumnsOfATableOfItsOwnShape) {
+    expect_fixture_records("create_table_keys.sql", {{.title = "First",
+                                                      .content = "<p>One</p>",
+                                                      .excerpt = "Short one",
+                                                      .post_type = "post",
+                                                      .post_date = "2024-02-01 09:00:00",
+                                                      .post_name = "first",
+                                                      .post_status = "publish"},
+                                                     {.title = "Second",
+                                                      .content = "<p>Two, (2)</p>",
+                                                      .excerpt = "",
+                                                      .post_type = "page",
+                                                      .post_date = "2024-02-02 09:00:00",
+                                                      .post_name = "second",
+                                                      .post_status = "draft"}});
+}
+
+TEST(ParseWordpressSql, ReadsInsertsWithoutAColumnList) {
+    // The 23 standard values of a post titled `title`.
+    const auto standard_row = [](const std::string& title) {
+        return "(1,1,'2024-01-01 00:00:00','2024-01-01 00:00:00','body','" + title +
+               "','','publish','open','open','','slug','','','2024-01-01 00:00:00','2024-01-01 "
+               "00:00:00','',0,"
+               "'http://x/?p=1',0,'post','',0)";
+    };
+    const std::string small_table =
+        "CREATE TABLE `wp_posts` (`ID` int, `post_title` text, `post_type` text, "
+        "PRIMARY KEY (`ID`));\n";
+    const struct {
+        const char* what;
+        std::string dump;
+        Titles titles;
+    } cases[] = {
+        {"columns from CREATE TABLE",
+         small_table + "INSERT INTO `wp_posts` VALUES (1,'A','post'),(2,'B','page');\n",
+         {"A", "B"}},
+        {"VALUES before a line break",
+         small_table + "INSERT INTO wp_posts VALUES\n(1,'A','post'),\n(2,'B','page');\n",
+         {"A", "B"}},
+        {"no CREATE TABLE: the standard columns",
+         "INSERT INTO `wp_posts` VALUES " + standard_row("A") + "," + standard_row("B") + ";\n",
+         {"A", "B"}},
+        {"rows that do not fit the created columns are dropped, with no fall-back",
+         small_table + "INSERT INTO `wp_posts` VALUES " + standard_row("A") + ",(2,'B','post');\n",
+         {"B"}},
+        {"a semicolon before the parenthesis leaves no columns",
+         "CREATE TABLE wp_posts;\nINSERT INTO `wp_posts` VALUES " + standard_row("A") + ";\n",
+         {}},
+        {"the backup table whose name gave the prefix gives the columns",
+         "CREATE TABLE wpx_posts_backup (ID int, post_type text, post_title text);\n"
+         "INSERT INTO wpx_posts VALUES (1,'post','A');\n",
+         {"A"}},
+        {"an INSERT IGNORE joined to the block has the same columns",
+         small_table + "INSERT INTO `wp_posts` VALUES (1,'A','post');\nINSERT IGNORE INTO `wp_posts` VALUES "
+                       "(2,'B','post');\n",
+         {"A", "B"}},
+        {"another table's rows in a block that names the posts table are read with its columns",
+         "INSERT INTO `wp_options` VALUES (1,'x','post');\n" + small_table +
+             "INSERT INTO `wp_posts` VALUES (2,'B','post');\n",
+         {"x", "B"}},
+        {"a column list stays a column list",
+         small_table + "INSERT INTO `wp_posts` (`post_type`, `post_title`) VALUES ('post','A');\n",
+         {"A"}},
+        {"VALUES directly before the parenthesis",
+         small_table + "INSERT INTO wp_posts VALUES(1,'A','post');",
          {}},
     };
     for (const auto& c : cases) {
