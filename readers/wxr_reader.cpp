@@ -21,7 +21,7 @@ namespace {
 // expat hands namespaced names over as "{namespace}\x01{local name}".
 constexpr char NS_SEP = '\x01';
 
-// An element name as expat gives it, in one of the namespaces fields come from.
+// An element name as expat gives it: the WXR namespace it is in, and its local name.
 struct WxrName {
     WxrNamespace ns = WxrNamespace::OTHER;  // also for a name in no namespace
     std::string_view local;
