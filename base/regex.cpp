@@ -20,11 +20,19 @@ std::string error_text(int code) {
     return reinterpret_cast<const char*>(buffer);
 }
 
-// Large inputs (a 50 MB post) need more JIT stack than the 32 KB default.
+// Large inputs (a 50 MB post) need more JIT stack than the 32 KB default, and
+// more steps than the default limit of ten million: a shortest-match group
+// takes about one step per character, so a 12 MB paragraph would fail. The
+// limit stays, far off, as a bound on time.
+constexpr std::uint32_t MATCH_STEP_LIMIT = 1u << 30;
+
 struct MatchResources {
     pcre2_match_context* context = pcre2_match_context_create(nullptr);
     pcre2_jit_stack* stack = pcre2_jit_stack_create(64 * 1024, 64 * 1024 * 1024, nullptr);
-    MatchResources() { pcre2_jit_stack_assign(context, nullptr, stack); }
+    MatchResources() {
+        pcre2_jit_stack_assign(context, nullptr, stack);
+        pcre2_set_match_limit(context, MATCH_STEP_LIMIT);
+    }
     ~MatchResources() {
         pcre2_jit_stack_free(stack);
         pcre2_match_context_free(context);

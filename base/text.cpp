@@ -108,7 +108,9 @@ bool is_space(char32_t cp) {
     return false;
 }
 
-std::string_view trim(std::string_view text, bool (*is_trimmed)(char32_t)) {
+namespace {
+
+std::size_t first_kept(std::string_view text, bool (*is_trimmed)(char32_t)) {
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t next = begin;
@@ -117,6 +119,15 @@ std::string_view trim(std::string_view text, bool (*is_trimmed)(char32_t)) {
         }
         begin = next;
     }
+    return begin;
+}
+
+}  // namespace
+
+std::string_view trim_start(std::string_view text) { return text.substr(first_kept(text, is_space)); }
+
+std::string_view trim(std::string_view text, bool (*is_trimmed)(char32_t)) {
+    const std::size_t begin = first_kept(text, is_trimmed);
     std::size_t end = text.size();
     while (end > begin) {
         // Step back to the start of the last code point.

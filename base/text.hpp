@@ -26,6 +26,9 @@ bool is_space(char32_t code_point);
 // Removes Unicode white space (or the characters `is_trimmed` picks) at both ends.
 std::string_view trim(std::string_view text, bool (*is_trimmed)(char32_t) = is_space);
 
+// Removes Unicode white space at the start.
+std::string_view trim_start(std::string_view text);
+
 // Removes every `c` at both ends.
 std::string_view trim_char(std::string_view text, char c);
 

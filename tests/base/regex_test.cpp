@@ -20,5 +20,13 @@ TEST(Regex, MatchesWellFormedTextAndRefusesIllFormedText) {
     EXPECT_THROW(word.remove_all("ab\xed\xa0\x80"), std::runtime_error);
 }
 
+TEST(Regex, AShortestMatchSpansAParagraphOfTwelveMegabytes) {
+    const Regex paragraph("<p>(.*?)</p>", Regex::DOTALL);
+    const std::string text = "<p>" + std::string(12u << 20, 'x') + "</p>";
+    Regex::Match match;
+    ASSERT_TRUE(paragraph.search(text, 0, match));
+    EXPECT_EQ(match.group(text, 1).size(), 12u << 20);
+}
+
 }  // namespace
 }  // namespace vellumark

@@ -39,6 +39,8 @@ TEST(Text, TrimsUnicodeWhiteSpace) {
     for (const auto& c : cases) {
         EXPECT_EQ(trim(c.in), c.out) << c.in;
     }
+    EXPECT_EQ(trim_start("\u00a0\n x \n"), "x \n");
+    EXPECT_EQ(trim_start(" \t"), "");
 }
 
 TEST(Text, TrimsOneCharacterAtBothEnds) {
