@@ -70,9 +70,22 @@ int digit_value(char c, bool hex) {
     return -1;
 }
 
+// A reference that stands for one of these stays as written when markup is
+// kept: decoded, it would turn text that shows markup into markup.
+bool is_markup_character(std::string_view decoded) {
+    return decoded.size() == 1 && (decoded[0] == '&' || decoded[0] == '<' || decoded[0] == '>' ||
+                                   decoded[0] == '"' || decoded[0] == '\'');
+}
+
+// Appends what the reference `written` decodes to, or `written` itself when
+// it stands for a markup character that is kept.
+void append_decoded(std::string& out, std::string_view decoded, std::string_view written, bool keep_markup) {
+    out.append(keep_markup && is_markup_character(decoded) ? written : decoded);
+}
+
 // Tries a numeric reference after "&#"; returns the end of what it consumed,
 // or 0 when the text there is no numeric reference.
-std::size_t decode_numeric(std::string_view text, std::size_t pos, std::string& out) {
+std::size_t decode_numeric(std::string_view text, std::size_t pos, std::string& out, bool keep_markup) {
     const bool hex = pos < text.size() && (text[pos] == 'x' || text[pos] == 'X');
     std::size_t digits = hex ? pos + 1 : pos;
     std::uint64_t number = 0;
@@ -90,7 +103,9 @@ std::size_t decode_numeric(std::string_view text, std::size_t pos, std::string& 
     if (end < text.size() && text[end] == ';') {
         ++end;
     }
-    append_numeric(out, number);
+    std::string decoded;
+    append_numeric(decoded, number);
+    append_decoded(out, decoded, text.substr(pos - 2, end - (pos - 2)), keep_markup);
     return end;
 }
 
@@ -110,7 +125,7 @@ bool ends_named_run(char c) {
 
 // Decodes a named reference after "&"; returns the end of the consumed text
 // (the candidate run), or 0 when there is no candidate run at all.
-std::size_t decode_named(std::string_view text, std::size_t pos, std::string& out) {
+std::size_t decode_named(std::string_view text, std::size_t pos, std::string& out, bool keep_markup) {
     // The candidate: 1 to 32 code points outside the stop set, then an optional ';'.
     std::array<std::size_t, 34> boundaries{pos};
     std::size_t count = 1;
@@ -128,14 +143,14 @@ std::size_t decode_named(std::string_view text, std::size_t pos, std::string& ou
     }
     const std::string_view candidate = text.substr(pos, end - pos);
     if (const auto* ref = find_named(candidate)) {
-        out += ref->value;
+        append_decoded(out, ref->value, text.substr(pos - 1, end - (pos - 1)), keep_markup);
         return end;
     }
     // The longest legacy name that the candidate starts with, two code points at least.
     for (std::size_t length = count - 2; length >= 2; --length) {
         const std::string_view name = text.substr(pos, boundaries[length] - pos);
         if (const auto* ref = find_named(name)) {
-            out += ref->value;
+            append_decoded(out, ref->value, text.substr(pos - 1, name.size() + 1), keep_markup);
             out.append(text.substr(boundaries[length], end - boundaries[length]));
             return end;
         }
@@ -143,6 +158,33 @@ std::size_t decode_named(std::string_view text, std::size_t pos, std::string& ou
     out += '&';
     out.append(candidate);
     return end;
+}
+
+std::string unescape(std::string_view text, bool keep_markup) {
+    std::size_t amp = text.find('&');
+    if (amp == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    while (amp != std::string_view::npos) {
+        out.append(text.substr(copied, amp - copied));
+        std::size_t end = 0;
+        if (amp + 1 < text.size() && text[amp + 1] == '#') {
+            end = decode_numeric(text, amp + 2, out, keep_markup);
+        } else {
+            end = decode_named(text, amp + 1, out, keep_markup);
+        }
+        if (end == 0) {
+            out += '&';
+            end = amp + 1;
+        }
+        copied = end;
+        amp = text.find('&', end);
+    }
+    out.append(text.substr(copied));
+    return out;
 }
 
 }  // namespace
@@ -174,31 +216,8 @@ std::string html_escape(std::string_view text) {
     return out;
 }
 
-std::string html_unescape(std::string_view text) {
-    std::size_t amp = text.find('&');
-    if (amp == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string out;
-    out.reserve(text.size());
-    std::size_t copied = 0;
-    while (amp != std::string_view::npos) {
-        out.append(text.substr(copied, amp - copied));
-        std::size_t end = 0;
-        if (amp + 1 < text.size() && text[amp + 1] == '#') {
-            end = decode_numeric(text, amp + 2, out);
-        } else {
-            end = decode_named(text, amp + 1, out);
-        }
-        if (end == 0) {
-            out += '&';
-            end = amp + 1;
-        }
-        copied = end;
-        amp = text.find('&', end);
-    }
-    out.append(text.substr(copied));
-    return out;
-}
+std::string html_unescape(std::string_view text) { return unescape(text, false); }
+
+std::string html_unescape_keeping_markup(std::string_view text) { return unescape(text, true); }
 
 }  // namespace vellumark

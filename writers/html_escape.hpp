@@ -16,4 +16,8 @@ std::string html_escape(std::string_view text);
 // not a reference is left unchanged.
 std::string html_unescape(std::string_view text);
 
+// html_unescape, except that every reference that decodes to & < > " or '
+// stays exactly as written, so that escaped markup stays text.
+std::string html_unescape_keeping_markup(std::string_view text);
+
 }  // namespace vellumark

@@ -24,7 +24,7 @@ constexpr std::size_t MAX_POSTS_AHEAD = 64;
 struct PreparedPost {
     const RecordText& text;
     std::string folder;
-    std::string content;  // the cleaned content, image addresses replaced when asked
+    std::string content;  // the prepared content, image addresses replaced when asked
 };
 
 std::string join_list(const std::vector<std::string>& items) {
@@ -41,7 +41,8 @@ std::string join_list(const std::vector<std::string>& items) {
 RecordText record_text(const PostRecord& post) {
     RecordText text;
     text.title = html_escape(post.title);
-    text.content = clean_html_content(post.content);
+    text.cleaned_content = clean_post_content(post.content);
+    text.content = text.cleaned_content;
     text.excerpt = clean_html_content(post.excerpt);
     text.author = html_escape(post.author);
     text.categories = join_list(post.categories);
@@ -58,7 +59,7 @@ std::string html_page(const PostRecord& post, const PreparedPost& p, std::string
         return page;
     }
     const std::string block =
-        generate_seo_meta_tags(post, t.excerpt, t.content, page_link, text::trim(options.base_url),
+        generate_seo_meta_tags(post, t.excerpt, t.cleaned_content, page_link, text::trim(options.base_url),
                                text::trim(options.site_name), text::trim(options.site_description));
     if (block.empty()) {
         return page;

@@ -23,11 +23,12 @@ std::optional<std::string> convert_to_html(const PostRecord& post_data, const st
                                            ConversionHost& host);
 
 // What every format of a post is written from that depends on the record
-// alone: escaped title and author, cleaned content and excerpt, joined
-// categories and tags, and the file name.
+// alone: escaped title and author, cleaned content and excerpt, the content
+// prepared for the page, joined categories and tags, and the file name.
 struct RecordText {
     std::string title;
-    std::string content;
+    std::string cleaned_content;  // references decoded; the description is taken from it
+    std::string content;          // what the page shows
     std::string excerpt;
     std::string author;
     std::string categories;

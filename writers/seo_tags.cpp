@@ -16,20 +16,47 @@ constexpr std::size_t DESCRIPTION_LIMIT = 160;
 constexpr std::size_t KEYWORD_LIMIT = 10;
 constexpr std::size_t SECTION_AND_TAG_LIMIT = 5;
 
+// The text between the tags, stopping once its start is settled for the cut.
+std::string text_between_tags(std::string_view cleaned_content) {
+    std::string text;
+    std::size_t length = 0;
+    for_each_text_between_tags(cleaned_content, [&](std::string_view stretch) {
+        text += stretch;
+        length += text::length(stretch);
+        return length < DESCRIPTION_LIMIT;  // the rest would be cut anyway
+    });
+    return text;
+}
+
+// As text_between_tags, for content whose escaped markup stayed escaped: the
+// references are decoded only once the tags are gone, so a decoded "<" is not
+// taken for a tag. Decoding shortens the text, so the cut is settled only
+// once the text up to its last "&" decodes to enough characters (a reference
+// ends at the next "&" at the latest); that is tested at doubling sizes.
+std::string decoded_text_between_tags(std::string_view cleaned_content) {
+    std::string text;
+    std::size_t next_test = DESCRIPTION_LIMIT;
+    for_each_text_between_tags(cleaned_content, [&](std::string_view stretch) {
+        text += stretch;
+        if (text.size() < next_test) {
+            return true;
+        }
+        next_test = 2 * text.size();
+        const std::string_view settled = std::string_view(text).substr(0, text.rfind('&'));
+        return text::length(html_unescape(settled)) < DESCRIPTION_LIMIT;
+    });
+    return html_unescape(text);
+}
+
 // The cleaned excerpt when it has text, else the start of the cleaned content
 // without tags; markup in an excerpt stays.
-std::string description_of(std::string_view cleaned_excerpt, std::string_view cleaned_content) {
+std::string description_of(const PostRecord& post, std::string_view cleaned_excerpt,
+                           std::string_view cleaned_content) {
     if (!cleaned_excerpt.empty()) {
         return std::string(cleaned_excerpt);
     }
-    std::string description;
-    std::size_t length = 0;
-    for_each_text_between_tags(cleaned_content, [&](std::string_view text) {
-        description += text;
-        length += text::length(text);
-        return length < DESCRIPTION_LIMIT;  // the rest would be cut anyway
-    });
-    return description;
+    return holds_tag(post.content) ? decoded_text_between_tags(cleaned_content)
+                                   : text_between_tags(cleaned_content);
 }
 
 std::string keywords_of(const PostRecord& post) {
@@ -67,7 +94,7 @@ std::string generate_seo_meta_tags(const PostRecord& post_data, std::string_view
                                    std::string_view site_name, std::string_view site_description) {
     const std::string link = page_file_stem(post_data.post_name, html_escape(post_data.title)) + ".html";
     return generate_seo_meta_tags(post_data, clean_html_content(post_data.excerpt),
-                                  clean_html_content(post_data.content), link, base_url, site_name,
+                                  clean_post_content(post_data.content), link, base_url, site_name,
                                   site_description);
 }
 
@@ -77,7 +104,7 @@ std::string generate_seo_meta_tags(const PostRecord& post, std::string_view clea
                                    std::string_view /*site_description*/) {
     const std::string title = html_escape(post.title);
     const std::string description =
-        html_escape(text::prefix(description_of(cleaned_excerpt, cleaned_content), DESCRIPTION_LIMIT));
+        html_escape(text::prefix(description_of(post, cleaned_excerpt, cleaned_content), DESCRIPTION_LIMIT));
     const bool has_description = !description.empty();
     const std::string keywords = keywords_of(post);
     const std::string page_url = base_url.empty() ? "" : page_url_of(base_url, page_link);

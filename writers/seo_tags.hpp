@@ -15,9 +15,10 @@ namespace vellumark {
 std::string generate_seo_meta_tags(const PostRecord& post_data, std::string_view base_url,
                                    std::string_view site_name, std::string_view site_description);
 
-// The same block when the caller has already cleaned the record's excerpt and
-// content with clean_html_content (the post writer has, once for all formats)
-// and knows the path of the page below the output folder ("blog/my-post.html").
+// The same block when the caller has already cleaned the record's excerpt with
+// clean_html_content and its content with clean_post_content (the post writer
+// has, once for all formats) and knows the path of the page below the output
+// folder ("blog/my-post.html").
 std::string generate_seo_meta_tags(const PostRecord& post_data, std::string_view cleaned_excerpt,
                                    std::string_view cleaned_content, std::string_view page_link,
                                    std::string_view base_url, std::string_view site_name,

@@ -59,6 +59,28 @@ TEST(HtmlUnescape, DecodesReferences) {
     }
 }
 
+TEST(HtmlUnescape, CanKeepReferencesToMarkupCharactersAsWritten) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        // the five characters, in every form the decoder recognises
+        {"#include &lt;iostream&gt;", "#include &lt;iostream&gt;"},
+        {"&LT;&GT;&AMP;&QUOT;&quot;&apos;", "&LT;&GT;&AMP;&QUOT;&quot;&apos;"},
+        {"&lt&gt x &ltb", "&lt&gt x &ltb"},  // without semicolon: the legacy name stays, the rest follows
+        {"&ampamp;", "&ampamp;"},
+        {"&amp;lt;", "&amp;lt;"},
+        {"&#60;&#x3C;&#X3e&#0038;&#34;&#39;&#x27", "&#60;&#x3C;&#X3e&#0038;&#34;&#39;&#x27"},
+        // every other reference is decoded as ever
+        {"&nbsp;&eacute;&#233;&#128;&copy2024", "\u00a0\u00e9\u00e9\u20ac\u00a92024"},
+        {"&nvlt;&lang;&#1;", "<\u20d2\u27e8"},  // "<" with more, a look-alike, a dropped one
+        {"&apos &unknown; & b", "&apos &unknown; & b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(html_unescape_keeping_markup(c.in), c.out) << c.in;
+    }
+}
+
 TEST(HtmlUnescape, LimitsNamesToThirtyTwoCharacters) {
     const std::string long_name = "&" + std::string(40, 'a') + ";";
     EXPECT_EQ(html_unescape(long_name), long_name);

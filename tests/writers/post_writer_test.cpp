@@ -66,7 +66,8 @@ TEST(PostWriter, PutsTheSeoBlockBeforeEveryHeadEnd) {
     TempDir dir;
     RecordingHost host;
     PostRecord post = post_with_slug("code");
-    post.content = "<pre>&lt;/head&gt;</pre>";
+    // Holding no tag, the escaped markup is decoded into tags, "</head>" among them.
+    post.content = "&lt;pre&gt;&lt;/head&gt;&lt;/pre&gt;";
     ConversionOptions options;
     const std::string page =
         testing::read_file_text(*convert_to_html(post, dir.path(), "html", options, host));

@@ -46,6 +46,36 @@ TEST(SeoTags, DescriptionComesFromTheExcerptOrTheContent) {
     }
 }
 
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+TEST(SeoTags, DescriptionFromMarkupDecodesOnceTheTagsAreGone) {
+    const struct {
+        std::string content;
+        std::string description;
+    } cases[] = {
+        // escaped markup shows as text; without a tag the content is decoded first, as ever
+        {"<pre>#include &lt;iostream&gt;</pre>", "#include &lt;iostream&gt;"},
+        {"<p>a &amp;lt; b</p>", "a &amp;lt; b"},
+        {"&lt;b&gt;bold&lt;/b&gt; text", "bold text"},
+        // a reference cut by a tag is whole again once the tags are gone
+        {"<p>&l<b></b>t;</p>", "&lt;"},
+        {"<p>" + std::string(159, 'x') + "&l<b></b>t;yyy</p>", std::string(159, 'x') + "&lt;"},
+        // the cut counts decoded characters
+        {"<p>" + repeated("&lt;", 200) + "</p>", repeated("&lt;", 160)},
+        {"<i></i>" + repeated("&#1;<b></b>", 300) + std::string(170, 'x'), std::string(160, 'x')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(description_line(generate_seo_meta_tags(post("", c.content), "", "", "")), c.description)
+            << c.content;
+    }
+}
+
 TEST(SeoTags, LimitsKeywordsSectionsAndTags) {
     PostRecord p = post("", "x");
     for (int i = 1; i <= 12; ++i) {
