@@ -3,6 +3,7 @@
 #include "base/file_system.hpp"
 #include "base/text.hpp"
 #include "writers/captions.hpp"
+#include "writers/classic_paragraphs.hpp"
 #include "writers/html_content.hpp"
 #include "writers/html_escape.hpp"
 #include "writers/image_downloader.hpp"
@@ -43,7 +44,7 @@ RecordText record_text(const PostRecord& post) {
     RecordText text;
     text.title = html_escape(post.title);
     text.cleaned_content = clean_post_content(post.content);
-    text.content = captions_to_figures(text.cleaned_content);
+    text.content = add_classic_paragraphs(captions_to_figures(text.cleaned_content));
     text.excerpt = clean_html_content(post.excerpt);
     text.author = html_escape(post.author);
     text.categories = join_list(post.categories);

@@ -28,7 +28,7 @@ std::optional<std::string> convert_to_html(const PostRecord& post_data, const st
 struct RecordText {
     std::string title;
     std::string cleaned_content;  // references decoded; the description is taken from it
-    std::string content;          // cleaned, captions as figures
+    std::string content;          // cleaned, captions as figures, classic paragraphs tagged
     std::string excerpt;
     std::string author;
     std::string categories;

@@ -69,6 +69,16 @@ TEST(GoldenFiles, MarkdownAndJson) {
     expect_golden(write(testing::sample_post(), options, "json", dir), "sample.json");
 }
 
+TEST(GoldenFiles, ClassicEditorPost) {
+    TempDir dir;
+    ConversionOptions options;
+    options.base_url = "https://example.com";
+    const PostRecord post = testing::classic_post();
+    expect_golden(write(post, options, "html", dir), "classic_page.html");
+    expect_golden(write(post, options, "markdown", dir), "classic.md");
+    expect_golden(write(post, options, "json", dir), "classic.json");
+}
+
 TEST(GoldenFiles, IndexPage) {
     TempDir dir;
     const PostRecord first = testing::sample_post();
