@@ -27,8 +27,13 @@ bool holds_caseless_at(std::string_view text, std::size_t at, std::string_view l
 std::size_t find_caseless(std::string_view text, std::size_t from, std::string_view lower_needle) {
     const char first = lower_needle[0];
     const char first_upper = first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first;
-    for (std::size_t at = find_either_byte(text, std::min(from, text.size()), first, first_upper);
-         at < text.size(); at = find_either_byte(text, at + 1, first, first_upper)) {
+    // A first byte without case is searched for alone, by memchr.
+    const auto next_candidate = [&](std::size_t pos) {
+        return first == first_upper ? find_byte(text, pos, first)
+                                    : find_either_byte(text, pos, first, first_upper);
+    };
+    for (std::size_t at = next_candidate(std::min(from, text.size())); at < text.size();
+         at = next_candidate(at + 1)) {
         if (holds_caseless_at(text, at, lower_needle)) {
             return at;
         }
