@@ -60,5 +60,17 @@ TEST(Captions, BecomeFigures) {
     }
 }
 
+TEST(Captions, AHalfMillionShortcodesTakeOnePass) {
+    std::string html;
+    for (int i = 0; i < 500000; ++i) {
+        html += "[caption]c[/caption][captioned]";
+    }
+    html += "[caption]open";
+    const std::string figures = captions_to_figures(html);
+    const std::string one = std::string(FIGURE) + "<figcaption>c</figcaption></figure>[captioned]";
+    EXPECT_EQ(figures.size(), 500000 * one.size() + 13);
+    EXPECT_EQ(figures.substr(0, one.size()), one);
+}
+
 }  // namespace
 }  // namespace vellumark

@@ -75,5 +75,16 @@ TEST(ClassicParagraphs, PreformattedTextIsLeftWhole) {
     }
 }
 
+TEST(ClassicParagraphs, AHalfMillionParagraphsTakeOnePass) {
+    std::string html;
+    for (int i = 0; i < 500000; ++i) {
+        html += "one\ntwo\n \n<pre>x</pre>\n\n";
+    }
+    const std::string paragraphs = add_classic_paragraphs(html);
+    const std::string one = "<p>one<br />\ntwo</p>\n\n<pre>x</pre>\n\n";
+    EXPECT_EQ(paragraphs.size(), 500000 * one.size() - 2);
+    EXPECT_EQ(paragraphs.substr(0, one.size()), one);
+}
+
 }  // namespace
 }  // namespace vellumark
