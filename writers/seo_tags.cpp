@@ -16,7 +16,7 @@ constexpr std::size_t DESCRIPTION_LIMIT = 160;
 constexpr std::size_t KEYWORD_LIMIT = 10;
 constexpr std::size_t SECTION_AND_TAG_LIMIT = 5;
 
-// The text between the tags, stopping once its start is settled for the cut.
+// The text between the tags, as far as the cut of the description reaches.
 std::string text_between_tags(std::string_view cleaned_content) {
     std::string text;
     std::size_t length = 0;
