@@ -14,18 +14,18 @@ namespace vellumark {
 
 namespace {
 
-// Drawing the log takes far longer than adding a line, so a long run draws it
-// about 30 times a second rather than at every line.
+// Drawing the log costs far more than adding a line, so a fast run draws it
+// about 30 times a second rather than at every line. The first few lines of
+// a frame are drawn one by one all the same: a run's lines before a long
+// step (reading an export) come in such short runs, and each must show
+// while that step works.
 constexpr int FRAME_MS = 33;
+constexpr int LINES_DRAWN_ONE_BY_ONE = 4;
 
 }  // namespace
 
 WindowHost::WindowHost(QPlainTextEdit& log_text, QProgressBar& progress, MessageSeam& messages)
-    : log_text_(log_text), progress_(progress), messages_(messages) {
-    catch_up_.setSingleShot(true);
-    catch_up_.setInterval(FRAME_MS);
-    QObject::connect(&catch_up_, &QTimer::timeout, &catch_up_, [this] { draw_new_lines(); });
-}
+    : log_text_(log_text), progress_(progress), messages_(messages) {}
 
 void WindowHost::clear_log() { log_text_.clear(); }
 
@@ -37,41 +37,40 @@ void WindowHost::log(std::string_view message) {
     end.insertText(QString::fromStdString(clock_time_now()) + " - " + qt_text(message) + "\n");
     QScrollBar* scroll = log_text_.verticalScrollBar();
     scroll->setValue(scroll->maximum());
-    if (!since_drawn_.isValid() || since_drawn_.elapsed() >= FRAME_MS) {
-        draw_new_lines();
-    } else {
-        log_text_.setUpdatesEnabled(false);
-        if (!catch_up_.isActive()) {
-            catch_up_.start();
-        }
+    if (!frame_.isValid() || frame_.elapsed() >= FRAME_MS) {
+        frame_.restart();
+        draws_in_frame_ = 0;
     }
-    QCoreApplication::processEvents();
+    if (draws_in_frame_ < LINES_DRAWN_ONE_BY_ONE) {
+        ++draws_in_frame_;
+        draw_now();
+    }
 }
 
-void WindowHost::keep_responsive() { QCoreApplication::processEvents(); }
+void WindowHost::keep_responsive() { draw_now(); }
 
-void WindowHost::draw_new_lines() {
-    catch_up_.stop();
-    log_text_.setUpdatesEnabled(true);
-    since_drawn_.restart();
-}
+void WindowHost::draw_now() { QCoreApplication::processEvents(); }
 
 void WindowHost::start_progress() { progress_.setRange(0, 0); }
 
 void WindowHost::stop_progress() {
     progress_.setRange(0, 1);
     progress_.setValue(0);
+    draw_now();
 }
 
 void WindowHost::show_error(std::string_view title, std::string_view text) {
+    draw_now();
     messages_.show_message(MessageKind::Error, qt_text(title), qt_text(text));
 }
 
 void WindowHost::show_warning(std::string_view title, std::string_view text) {
+    draw_now();
     messages_.show_message(MessageKind::Warning, qt_text(title), qt_text(text));
 }
 
 void WindowHost::show_info(std::string_view title, std::string_view text) {
+    draw_now();
     messages_.show_message(MessageKind::Info, qt_text(title), qt_text(text));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include "model/conversion_host.hpp"
 
@@ -19,9 +18,10 @@ public:
     WindowHost(QPlainTextEdit& log_text, QProgressBar& progress, MessageSeam& messages);
 
     void clear_log() override;
-    // Appends "{HH:MM:SS} - {message}\n" at the end of the log, scrolls to the
-    // end and lets the window handle every pending event before returning.
-    // Lines that come within one frame of the last drawing are drawn together.
+    // Appends "{HH:MM:SS} - {message}\n" at the end of the log and scrolls to
+    // the end. The window handles its pending events (and so draws the log)
+    // at the first lines of each frame; lines that come faster are drawn
+    // together at the next frame, wait, box or end of the run.
     void log(std::string_view message) override;
     // Lets the window handle every pending event while the run waits.
     void keep_responsive() override;
@@ -32,15 +32,15 @@ public:
     void show_info(std::string_view title, std::string_view text) override;
 
 private:
-    void draw_new_lines();
+    // Handles the window's pending events, drawing every line added so far.
+    void draw_now();
 
     QPlainTextEdit& log_text_;
     QProgressBar& progress_;
     MessageSeam& messages_;
-    // The log is drawn at most once a frame: lines that come faster are
-    // drawn together, by the next line after the frame or by the catch-up timer.
-    QElapsedTimer since_drawn_;
-    QTimer catch_up_;
+    // The current frame: when it began and how many lines it has drawn.
+    QElapsedTimer frame_;
+    int draws_in_frame_ = 0;
 };
 
 }  // namespace vellumark

@@ -216,6 +216,32 @@ TEST(Conversion, LeavingDuringARunWaitsForItsEnd) {
     }
 }
 
+// The log shows its lines while the run goes on, not only once it ends: the
+// warning box comes before the run has finished.
+TEST(Conversion, TheLogShowsTheRunsFirstLineWhileItRuns) {
+    TempDir temp;
+    Window window;
+    window.type_into("xml_path", QString::fromStdString(write_export(temp, 3)));
+    window.type_into("output_path", QString::fromStdString(temp.file("site")));
+    window.click_tab(2);
+    window.check_box("include_posts")->click();  // nothing passes the filter
+    window.click_tab(5);
+    auto& log = *window.find<QPlainTextEdit>("log_text");
+    QString first_line_while_running;
+    bool progress_running = false;
+    window.messages().on_box = [&](const ScriptedMessages::Box&) {
+        first_line_while_running = log.toPlainText().section('\n', 0, 0);
+        progress_running = window.find<QProgressBar>("progress")->maximum() == 0;
+    };
+    window.click("process_btn");
+
+    ASSERT_EQ(window.messages().boxes.size(), 1u);
+    EXPECT_EQ(window.messages().boxes[0].title, "Warning");
+    EXPECT_TRUE(progress_running);
+    EXPECT_TRUE(first_line_while_running.endsWith(" - Starting conversion..."))
+        << first_line_while_running.toStdString();
+}
+
 TEST(Conversion, TheWindowHandlesEventsWhileAnImageIsSlowToCome) {
     CannedHttpServer server;
     server.answer("/photo.png", http_response(200, "OK", "png bytes"));
