@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -103,10 +104,10 @@ QWidget* ConverterApp::build_main_area() {
     holder_layout->setContentsMargins(2, 2, 2, 2);
     notebook_ = new QTabWidget;
     notebook_->setObjectName("notebook");
-    // Like a notebook whose tabs are squeezed when the window is too narrow
-    // for them all, rather than scrolled out of sight.
-    notebook_->setUsesScrollButtons(false);
-    notebook_->setElideMode(Qt::ElideRight);
+    // Every tab keeps its whole title; when the window is too narrow for all
+    // of them, the tab bar scrolls with its arrows.
+    notebook_->setUsesScrollButtons(true);
+    notebook_->setElideMode(Qt::ElideNone);
     holder_layout->addWidget(notebook_);
 
     navigation_ = std::make_unique<WizardNavigation>(*notebook_, options_, messages_);
@@ -132,6 +133,7 @@ void ConverterApp::build_pages() {
     connect(navigation_.get(), &WizardNavigation::processStepEntered, process_page_,
             &ProcessPage::update_summary);
     connect(&process_page_->process_button(), &QPushButton::clicked, this, &ConverterApp::start_conversion);
+    navigation_->set_start_button(process_page_->process_button());
 }
 
 void ConverterApp::update_banner() {
@@ -144,15 +146,19 @@ void ConverterApp::update_banner() {
 
 void ConverterApp::create_menu_bar() {
     QMenuBar* bar = root_.menuBar();
-    QMenu* file = bar->addMenu(tr("File"));
-    connect(file->addAction(tr("New Conversion")), &QAction::triggered, this, &ConverterApp::reset_form);
+    QMenu* file = bar->addMenu(tr("&File"));
+    connect(file->addAction(tr("&New Conversion")), &QAction::triggered, this, &ConverterApp::reset_form);
     file->addSeparator();
-    connect(file->addAction(tr("Exit")), &QAction::triggered, run_control_.get(), &RunControl::exit_program);
-    QMenu* help = bar->addMenu(tr("Help"));
-    connect(help->addAction(tr("User Guide")), &QAction::triggered, this, &ConverterApp::show_user_guide);
-    QMenu* about = bar->addMenu(tr("About"));
-    connect(about->addAction(tr("About Software")), &QAction::triggered, this, &ConverterApp::show_about);
-    connect(about->addAction(tr("Version Info")), &QAction::triggered, this, &ConverterApp::show_version);
+    connect(file->addAction(tr("E&xit")), &QAction::triggered, run_control_.get(), &RunControl::exit_program);
+    QMenu* help = bar->addMenu(tr("&Help"));
+    connect(help->addAction(tr("&User Guide")), &QAction::triggered, this, &ConverterApp::show_user_guide);
+    QMenu* about = bar->addMenu(tr("&About"));
+    connect(about->addAction(tr("&About Software")), &QAction::triggered, this, &ConverterApp::show_about);
+    connect(about->addAction(tr("&Version Info")), &QAction::triggered, this, &ConverterApp::show_version);
+    // F10 opens the menu bar, as on the desktops that have one.
+    auto* open_menus = new QShortcut(QKeySequence(Qt::Key_F10), &root_);
+    connect(open_menus, &QShortcut::activated, bar,
+            [bar, file] { bar->setActiveAction(file->menuAction()); });
 }
 
 void ConverterApp::reset_form() {

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -76,6 +77,39 @@ void WizardNavigation::build_bar() {
 int WizardNavigation::current_tab() const { return notebook_.currentIndex(); }
 
 void WizardNavigation::select_step(Step step) { notebook_.setCurrentIndex(step); }
+
+void WizardNavigation::set_start_button(QPushButton& start) {
+    start_btn_ = &start;
+    // Keys a page's controls leave unused (Enter in an entry or on a check
+    // box) come up to the notebook.
+    notebook_.installEventFilter(this);
+    QWidget* last_on_pages = &notebook_;
+    for (QWidget* widget = notebook_.nextInFocusChain(); widget != &notebook_;
+         widget = widget->nextInFocusChain()) {
+        if (notebook_.isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+            last_on_pages = widget;
+        }
+    }
+    QWidget::setTabOrder(last_on_pages, prev_btn_);
+    QWidget::setTabOrder(prev_btn_, next_btn_);
+}
+
+bool WizardNavigation::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &notebook_ || event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (!enter || modifiers != Qt::NoModifier) {
+        return false;
+    }
+    QPushButton* pressed = current_tab() == STEP_PROCESS ? start_btn_ : next_btn_;
+    if (pressed != nullptr && pressed->isEnabled()) {
+        pressed->click();
+    }
+    return true;
+}
 
 // Selecting a step updates the buttons through on_tab_change.
 void WizardNavigation::prev_tab() {

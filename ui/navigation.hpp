@@ -33,6 +33,10 @@ public:
     int current_tab() const;
     // Shows the step's page; the page-change handling follows.
     void select_step(Step step);
+    // Enter on a page presses Next on steps 1-5 and `start` on step 6; the
+    // navigation bar comes after the pages in the Tab order. Call once the
+    // pages are built.
+    void set_start_button(QPushButton& start);
 
 signals:
     // Step 6 or step 5 has become the current step, by any way.
@@ -49,6 +53,9 @@ public slots:
 private slots:
     void follow_setting(const vellumark::Setting& written);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build_bar();
     bool validate_current_step();
@@ -62,6 +69,7 @@ private:
     QLabel* step_label_ = nullptr;
     QWidget* next_slot_ = nullptr;  // Next with its margins; taken out on step 6
     QPushButton* next_btn_ = nullptr;
+    QPushButton* start_btn_ = nullptr;
 };
 
 }  // namespace vellumark

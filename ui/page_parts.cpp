@@ -39,6 +39,12 @@ QGroupBox* make_group(const QString& title, QLayout* content, int padding) {
     return group;
 }
 
+QLabel* make_field_label(const QString& text, QWidget* field) {
+    auto* label = new QLabel(text);
+    label->setBuddy(field);
+    return label;
+}
+
 QLabel* make_tip_label(const QString& text) {
     auto* label = new QLabel(text);
     label->setProperty("role", "tip");
@@ -92,6 +98,8 @@ QPushButton* make_button(const QString& text, ButtonStyle style, int width_chars
     };
     auto* button = new FontFitted<QPushButton>(fit, text);
     button->setProperty("buttonStyle", style == ButtonStyle::Accent ? "accent" : "plain");
+    // Enter on a button that has the focus presses that button, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -35,6 +35,10 @@ void add_gap(QBoxLayout& layout, int height);
 // A titled group frame holding `content` with `padding` pixels of inner margin.
 QGroupBox* make_group(const QString& title, QLayout* content, int padding);
 
+// A field's label: a keyboard mnemonic ("&") in `text` moves the focus to
+// `field`, which screen readers also name after the label.
+QLabel* make_field_label(const QString& text, QWidget* field);
+
 // A label in the muted small font of tips and help texts.
 QLabel* make_tip_label(const QString& text);
 

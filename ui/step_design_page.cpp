@@ -67,7 +67,7 @@ QGroupBox* make_choice_group(LiveOptions& options, const QString& title, int pad
     int row = 0;
     for (const LabelledChoice& choice : rows) {
         auto* list = make_setting_choice_list(options, choice.setting, min_width_in_chars(25));
-        grid->addLayout(padded(new QLabel(choice.label), 5, 4, 10, 4), row, 0);
+        grid->addLayout(padded(make_field_label(choice.label, list), 5, 4, 10, 4), row, 0);
         grid->addLayout(padded(list, 5, 4, 5, 4, true), row, 1);
         ++row;
     }
@@ -133,9 +133,9 @@ QWidget* StepDesignPage::make_choices() {
     groups->setSpacing(0);
     for (QGroupBox* group :
          {make_choice_group(options_, tr("Theme & Colors"), 12,
-                            {{tr("Theme:"), "html_theme"}, {tr("Color Scheme:"), "color_scheme"}}),
+                            {{tr("&Theme:"), "html_theme"}, {tr("Color &Scheme:"), "color_scheme"}}),
           make_choice_group(options_, tr("Layout & Font"), 10,
-                            {{tr("Layout:"), "layout_type"}, {tr("Font Family:"), "font_family"}}),
+                            {{tr("&Layout:"), "layout_type"}, {tr("F&ont Family:"), "font_family"}}),
           make_display_elements(options_), make_additional_options(options_)}) {
         groups->addWidget(group);
         groups->addSpacing(8);

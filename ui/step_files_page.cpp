@@ -27,12 +27,12 @@ StepFilesPage::StepFilesPage(LiveOptions& options, MessageSeam& messages)
     : StepPage(tr("Select your WordPress export files and output directory"), 20),
       options_(options),
       messages_(messages) {
-    add_path_group(tr("WordPress XML Export (WXR)"), tr("XML File:"), "xml_path", &StepFilesPage::browse_xml,
+    add_path_group(tr("WordPress XML Export (WXR)"), tr("&XML File:"), "xml_path", &StepFilesPage::browse_xml,
                    8);
-    add_path_group(tr("WordPress SQL Export (Optional)"), tr("SQL File:"), "sql_path",
+    add_path_group(tr("WordPress SQL Export (Optional)"), tr("&SQL File:"), "sql_path",
                    &StepFilesPage::browse_sql, 5);
-    add_path_group(tr("Output Directory"), tr("Output Folder:"), "output_path", &StepFilesPage::browse_output,
-                   5);
+    add_path_group(tr("Output Directory"), tr("&Output Folder:"), "output_path",
+                   &StepFilesPage::browse_output, 5);
 
     auto* tip = make_tip_label(tr("Tip: Use either XML or SQL file, or both. XML is recommended."));
     tip->setAlignment(Qt::AlignCenter);
@@ -52,7 +52,7 @@ void StepFilesPage::add_path_group(const QString& title, const QString& label, c
     mark_setting_editor(*button);
     connect(button, &QPushButton::clicked, this, browse);
 
-    row->addLayout(padded(new QLabel(label), 0, 5), 0, 0);
+    row->addLayout(padded(make_field_label(label, entry), 0, 5), 0, 0);
     row->addLayout(padded(entry, 5, 0, 5, 0, true), 0, 1);
     row->addLayout(padded(button, button_margin, 0, button_margin, 0), 0, 2);
     row->setColumnStretch(1, 1);

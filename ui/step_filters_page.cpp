@@ -74,7 +74,8 @@ QGroupBox* make_additional_filters(LiveOptions& options) {
     auto* grid = new QGridLayout;
     grid->setSpacing(0);
     auto* length = make_setting_entry(options, "min_content_length", fit_length_entry);
-    grid->addLayout(padded(new QLabel(StepFiltersPage::tr("Min Content Length (chars):")), 10, 5), 0, 0);
+    grid->addLayout(
+        padded(make_field_label(StepFiltersPage::tr("&Min Content Length (chars):"), length), 10, 5), 0, 0);
     grid->addLayout(padded(length, 5, 0), 0, 1);
     grid->addLayout(
         padded(make_setting_check_box(options, "exclude_empty", StepFiltersPage::tr("Exclude Empty Content")),

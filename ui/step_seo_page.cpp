@@ -16,7 +16,7 @@ namespace {
 void add_text_row(QGridLayout& grid, LiveOptions& options, int row, const QString& label, const char* setting,
                   int vertical) {
     auto* entry = make_setting_entry(options, setting, min_width_in_chars(20));
-    grid.addLayout(padded(new QLabel(label), 5, vertical), row, 0);
+    grid.addLayout(padded(make_field_label(label, entry), 5, vertical), row, 0);
     grid.addLayout(padded(entry, 5, vertical, 5, vertical, true), row, 1);
 }
 
@@ -28,9 +28,9 @@ QGroupBox* make_seo_options(LiveOptions& options) {
         padded(make_setting_check_box(options, "include_seo", StepSeoPage::tr("Include SEO Meta Tags")), 5,
                5),
         0, 0);
-    add_text_row(*grid, options, 1, StepSeoPage::tr("Base URL (for canonical/OG tags):"), "base_url", 10);
-    add_text_row(*grid, options, 2, StepSeoPage::tr("Site Name:"), "site_name", 5);
-    add_text_row(*grid, options, 3, StepSeoPage::tr("Site Description:"), "site_description", 5);
+    add_text_row(*grid, options, 1, StepSeoPage::tr("&Base URL (for canonical/OG tags):"), "base_url", 10);
+    add_text_row(*grid, options, 2, StepSeoPage::tr("Site &Name:"), "site_name", 5);
+    add_text_row(*grid, options, 3, StepSeoPage::tr("Site &Description:"), "site_description", 5);
     return make_group(StepSeoPage::tr("SEO Options"), grid, 16);
 }
 

@@ -100,11 +100,12 @@ QPushButton[buttonStyle="plain"]:pressed { background: @BASE_BUTTON_PRESSED@; }
 QPushButton[buttonStyle="plain"]:disabled { color: @BASE_DISABLED_TEXT@; background: @BASE_BUTTON_BG@; }
 QPushButton[buttonStyle="accent"] {
     font: bold 10pt "Segoe UI"; padding: 12px 24px; color: @COLOR_BTN_PRIMARY_FG@;
-    background: @COLOR_BTN_PRIMARY_BG@; border: 1px solid @COLOR_BTN_PRIMARY_BG@; border-radius: 2px;
+    background: @COLOR_BTN_PRIMARY_BG@; border: 2px solid @COLOR_BTN_PRIMARY_BG@; border-radius: 2px;
 }
 QPushButton[buttonStyle="accent"]:hover, QPushButton[buttonStyle="accent"]:pressed {
     background: @COLOR_ACCENT_HOVER@; border-color: @COLOR_ACCENT_HOVER@;
 }
+QPushButton[buttonStyle="accent"]:focus { border: 2px solid @COLOR_HEADER_BG@; }
 QPushButton[buttonStyle="accent"]:disabled {
     color: @BASE_DISABLED_TEXT@; background: @BASE_BUTTON_BG@; border-color: @BASE_LINE@;
 }

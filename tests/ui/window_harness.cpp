@@ -99,9 +99,9 @@ void Window::click(const QString& button_name) {
 
 void Window::trigger(const QString& menu, const QString& entry) {
     for (QAction* top : root_->menuBar()->actions()) {
-        if (top->text() == menu && top->menu() != nullptr) {
+        if (QString(top->text()).remove('&') == menu && top->menu() != nullptr) {
             for (QAction* action : top->menu()->actions()) {
-                if (action->text() == entry) {
+                if (QString(action->text()).remove('&') == entry) {
                     action->trigger();
                     settle();
                     return;
