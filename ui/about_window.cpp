@@ -103,7 +103,9 @@ QWidget* make_text_area() {
     text->setPlainText(about_text());
     text->setReadOnly(true);
     text->setWordWrapMode(QTextOption::WordWrap);
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The text is longer than the box's 16 lines in most fonts; the scroll bar
+    // is the only way to reach its last lines.
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setStyleSheet("QTextEdit { font: 10pt \"Segoe UI\"; padding: 10px; }");
     layout->addWidget(text);

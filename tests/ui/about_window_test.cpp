@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -112,6 +115,14 @@ TEST(AboutWindow, ShowsTheReadOnlyAboutTextAndCloses) {
     EXPECT_EQ(lines[15], "Product: https://ostrevane.example/vellumark");
     EXPECT_EQ(lines[16], "Website: https://ostrevane.example");
     EXPECT_EQ(lines[17], "Email: contact@ostrevane.example");
+    // The last line can be reached: scrolled to the end, the box shows it.
+    settle();
+    QScrollBar& scroll = *text->verticalScrollBar();
+    const bool fits = text->document()->size().height() <= text->viewport()->height();
+    EXPECT_EQ(scroll.isVisible(), !fits);
+    scroll.setValue(scroll.maximum());
+    const QRect last_line = text->cursorRect(QTextCursor(text->document()->lastBlock()));
+    EXPECT_LE(last_line.bottom(), text->viewport()->height());
 
     about->findChild<QPushButton*>("visit_product")->click();
     settle();
