@@ -15,9 +15,21 @@
 
 namespace vellumark {
 
-StepPage::StepPage(const QString& heading, int space_below_heading, Heading style)
-    : layout_(new QVBoxLayout(this)) {
+StepPage::StepPage(const QString& heading, int space_below_heading, Heading style) {
     setProperty("role", "panel");
+    // The page's content never shrinks below what it needs: when the window
+    // is too small for it, the page scrolls.
+    auto* content = new QFrame;
+    content->setProperty("role", "panel");
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("page_scroll");
+    scroll->setProperty("role", "panel");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    layout_ = new QVBoxLayout(content);
     layout_->setContentsMargins(24, 24, 24, 24);
     layout_->setSpacing(0);
     auto* label = new QLabel(heading);
@@ -26,6 +38,7 @@ StepPage::StepPage(const QString& heading, int space_below_heading, Heading styl
     label->setAlignment(Qt::AlignCenter);
     layout_->addWidget(label);
     layout_->addSpacing(space_below_heading);
+    scroll->setWidget(content);
 }
 
 void add_gap(QBoxLayout& layout, int height) {

@@ -25,7 +25,7 @@ public:
     QVBoxLayout* page_layout() const { return layout_; }
 
 private:
-    QVBoxLayout* layout_;
+    QVBoxLayout* layout_ = nullptr;
 };
 
 // Adds a vertical gap that keeps its height while the page has room and

@@ -76,11 +76,11 @@ QPlainTextEdit* make_text_box(const char* name, int min_lines, int max_lines) {
 }  // namespace
 
 // At the window's start size the page is too low for the summary, the button
-// and the log with all their gaps; gaps and summary then give way, so that
-// some lines of the log always remain visible.
+// and the log with all their gaps; the gaps then give way, so that the whole
+// summary and some lines of the log remain visible.
 ProcessPage::ProcessPage(const LiveOptions& options)
     : StepPage(tr("Review settings and start conversion"), 20, Heading::Strong), options_(options) {
-    summary_text_ = make_text_box("summary_text", 4, 8);
+    summary_text_ = make_text_box("summary_text", 8, 8);
     summary_text_->setReadOnly(true);
     auto* summary_layout = new QVBoxLayout;
     summary_layout->addWidget(summary_text_);
