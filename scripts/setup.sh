@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(g++ cmake ninja-build pkg-config git
           qt6-base-dev libexpat1-dev libpcre2-dev libcurl4-openssl-dev libidn2-dev libssl-dev
           libxxhash-dev libgtest-dev ca-certificates openssl python3 xvfb xauth
-          dpkg-dev file clang-format)
+          dpkg-dev file clang-format lintian)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
