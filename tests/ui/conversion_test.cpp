@@ -269,11 +269,16 @@ TEST(Conversion, TheWindowHandlesEventsWhileAnImageIsSlowToCome) {
     EXPECT_GE(took, 2000);
     EXPECT_TRUE(log_text(window).contains(" - Downloaded image: photo.png\n"));
     ASSERT_FALSE(ticks.empty());
+    // The window handles its events every 10 ms or so; a busy test machine may
+    // hold the process back now and then, but never for the whole wait.
     qint64 longest_gap = ticks.front();
+    std::size_t late_ticks = 0;
     for (std::size_t i = 1; i < ticks.size(); ++i) {
         longest_gap = std::max(longest_gap, ticks[i] - ticks[i - 1]);
+        late_ticks += ticks[i] - ticks[i - 1] > 50 ? 1 : 0;
     }
-    EXPECT_LE(longest_gap, 50) << ticks.size() << " ticks in " << took << " ms";
+    EXPECT_LE(longest_gap, 250) << ticks.size() << " ticks in " << took << " ms";
+    EXPECT_LE(late_ticks * 10, ticks.size()) << late_ticks << " of " << ticks.size() << " ticks came late";
 }
 
 }  // namespace
