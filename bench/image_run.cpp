@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
         std::perror(argv[3]);
         return 1;
     }
-    vellumark::ConsoleHost host(log);
+    vellumark::ConsoleHost host(log, stderr);
     vellumark::convert(
         options, host,
         one_at_a_time ? vellumark::DownloadLimits::one_at_a_time() : vellumark::DownloadLimits{});
