@@ -38,6 +38,12 @@ inline constexpr std::string_view FULL_WIDTH = "Full Width";
 inline constexpr std::string_view ALL[] = {SINGLE_COLUMN, TWO_COLUMN, WIDE, NARROW, FULL_WIDTH};
 }  // namespace layouts
 
+namespace markdown_styles {
+inline constexpr std::string_view SIMPLE = "Simple";
+inline constexpr std::string_view FULL = "Full";
+inline constexpr std::string_view ALL[] = {SIMPLE, FULL};
+}  // namespace markdown_styles
+
 namespace fonts {
 inline constexpr std::string_view ALL[] = {"Arial",     "Georgia", "Times New Roman", "Verdana",
                                            "Helvetica", "Roboto",  "Open Sans",       "Lato"};

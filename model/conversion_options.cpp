@@ -32,6 +32,8 @@ std::vector<Setting> build_table() {
         text(1, "output_path", &O::output_path, "Output Folder"),
         flag(2, "export_html", &O::export_html, "Export as HTML"),
         flag(2, "export_markdown", &O::export_markdown, "Export as Markdown"),
+        choice(2, "markdown_style", &O::markdown_style, markdown_styles::ALL, "Markdown Style"),
+        flag(2, "markdown_front_matter", &O::markdown_front_matter, "Markdown Front Matter"),
         flag(2, "export_json", &O::export_json, "Export as JSON"),
         flag(2, "include_images", &O::include_images, "Include Images/Media"),
         flag(2, "preserve_formatting", &O::preserve_formatting, "Preserve Formatting"),

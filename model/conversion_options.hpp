@@ -18,6 +18,8 @@ struct ConversionOptions {
     bool export_html = true;
     bool export_markdown = false;
     bool export_json = false;
+    std::string markdown_style{markdown_styles::SIMPLE};
+    bool markdown_front_matter = false;
     bool include_images = true;       // offered and kept, consulted by no step
     bool preserve_formatting = true;  // offered and kept, consulted by no step
     bool create_index = true;

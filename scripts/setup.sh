@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config git
           qt6-base-dev libexpat1-dev libpcre2-dev libcurl4-openssl-dev libidn2-dev libssl-dev
-          libxxhash-dev libgtest-dev ca-certificates openssl python3 xvfb xauth
+          libxxhash-dev libxml2-dev libgtest-dev libcmark-gfm-dev libcmark-gfm-extensions-dev
+          libyaml-cpp-dev ca-certificates openssl python3 xvfb xauth
           dpkg-dev file clang-format lintian)
 missing=()
 for package in "${packages[@]}"; do

@@ -4,10 +4,12 @@
 #include "base/text.hpp"
 #include "writers/captions.hpp"
 #include "writers/classic_paragraphs.hpp"
+#include "writers/front_matter.hpp"
 #include "writers/html_content.hpp"
 #include "writers/html_escape.hpp"
 #include "writers/image_downloader.hpp"
 #include "writers/markdown.hpp"
+#include "writers/markdown_full.hpp"
 #include "writers/naming.hpp"
 #include "writers/page_template.hpp"
 #include "writers/post_json.hpp"
@@ -71,7 +73,13 @@ std::string html_page(const PostRecord& post, const PreparedPost& p, std::string
     return text::replace_all(page, HEAD_END, block + "\n" + std::string(HEAD_END));
 }
 
-std::string markdown_file(const PostRecord& post, const PreparedPost& p) {
+std::string markdown_file(const PostRecord& post, const PreparedPost& p, const ConversionOptions& options) {
+    const std::string body = options.markdown_style == markdown_styles::FULL
+                                 ? html_to_full_markdown(p.content)
+                                 : html_to_markdown(p.content);
+    if (options.markdown_front_matter) {
+        return front_matter(post, p.text.excerpt) + (body.empty() ? "" : "\n" + body);
+    }
     std::string text = "# " + p.text.title + "\n\n";
     const std::pair<std::string_view, std::string_view> lines[] = {{"**Date:** ", post.post_date},
                                                                    {"**Author:** ", p.text.author},
@@ -83,7 +91,7 @@ std::string markdown_file(const PostRecord& post, const PreparedPost& p) {
         }
     }
     text += "---\n\n";
-    text += html_to_markdown(p.content);
+    text += body;
     return text;
 }
 
@@ -202,7 +210,7 @@ std::optional<std::string> PostWriter::write(const PostRecord& post_data, const 
         text = html_page(post_data, prepared, place_.page_link, options);
     } else if (format_type == "markdown") {
         extension = ".md";
-        text = markdown_file(post_data, prepared);
+        text = markdown_file(post_data, prepared, options);
     } else if (format_type == "json") {
         extension = ".json";
         text = post_json(post_data, prepared.text.title, prepared.content, prepared.text.excerpt,

@@ -22,6 +22,7 @@ BEGIN {
   # Library headers, and the one folder whose row may use them.
   owner["pcre2.h"] = "base"; owner["xxhash.h"] = "base"; owner["expat.h"] = "readers"
   owner["curl/"] = "writers"; owner["openssl/"] = "writers"; owner["idn2.h"] = "writers"
+  owner["libxml/"] = "writers"
 }
 {
   split($0, where, ":")

@@ -91,5 +91,21 @@ TEST(GoldenFiles, IndexPage) {
         "index.html");
 }
 
+TEST(GoldenFiles, FullMarkdownWithAndWithoutFrontMatter) {
+    TempDir dir;
+    ConversionOptions options;
+    options.markdown_style = "Full";
+    expect_golden(write(testing::rich_post(), options, "markdown", dir), "rich_full.md");
+    options.markdown_front_matter = true;
+    expect_golden(write(testing::rich_post(), options, "markdown", dir), "rich_front_matter.md");
+}
+
+TEST(GoldenFiles, FrontMatterOverSimpleMarkdown) {
+    TempDir dir;
+    ConversionOptions options;
+    options.markdown_front_matter = true;
+    expect_golden(write(testing::sample_post(), options, "markdown", dir), "sample_front_matter.md");
+}
+
 }  // namespace
 }  // namespace vellumark

@@ -50,4 +50,40 @@ inline PostRecord classic_post() {
     return post;
 }
 
+// A post whose content uses what the full Markdown writes: block editor
+// markup, nested lists, code, quotes, a figure, a table and an embed.
+inline PostRecord rich_post() {
+    PostRecord post;
+    post.title = "Notes on \"C\" & <Markdown>";
+    post.content =
+        "<!-- wp:heading -->\n<h2 class=\"wp-block-heading\">Getting *started*</h2>\n<!-- /wp:heading -->\n"
+        "<p>Some <strong>bold</strong>, <em>emphasis</em>, <del>old</del> and <code>a `tick`</code>.<br>"
+        "A second line with a <a href=\"https://example.com/a b\" title='The "
+        "\"site\"'>link</a>.</p>\n"
+        "Text without tags, as the classic editor keeps it.\n\n1. Not a list: 100% *literal* [text] &amp; "
+        "snake_case.\n"
+        "<ul><li>One<ul><li>One and a half</li></ul></li><li>Two</li></ul>\n"
+        "<ol start=\"3\"><li>Three</li><li>Four</li></ol>\n"
+        "<pre class=\"wp-block-code\"><code class=\"language-cpp\">int main() {\n    return 0; // "
+        "```\n}</code></pre>\n"
+        "<blockquote "
+        "class=\"wp-block-quote\"><p>Quoted</p><blockquote><p>Nested</p></blockquote></blockquote>\n"
+        "<figure class=\"wp-block-image\"><a href=\"/big.jpg\"><img src=\"/small.jpg\" alt=\"A [small] "
+        "picture\" "
+        "title=\"Small\"></a><figcaption>A <em>fine</em> caption</figcaption></figure>\n"
+        "<hr class=\"wp-block-separator\">\n"
+        "<table><thead><tr><th>Name</th><th style=\"text-align:right\">Price | EUR</th></tr></thead>"
+        "<tbody><tr><td>Tea</td><td>2<br>or 3</td></tr></tbody></table>\n"
+        "<h4>Watch</h4>\n<iframe src=\"https://www.youtube.com/embed/xyz\" width=\"560\"></iframe>\n";
+    post.excerpt = "A \"rich\" post\\ with\ttabs";
+    post.post_type = "post";
+    post.post_date = "2024-05-01 18:30:05";
+    post.post_name = "notes/markdown";
+    post.post_status = "draft";
+    post.author = "Zoë O'Neil";
+    post.categories = {"Writing", "Tools: \"Markdown\""};
+    post.tags = {};
+    return post;
+}
+
 }  // namespace vellumark::testing
