@@ -140,6 +140,32 @@ void append_text_content(const xmlNode* node, std::string& out) {
     }
 }
 
+// Whether the element holds text only, maybe styled by elements that a
+// code span or block can drop (syntax highlighting); links, images and
+// other markup need HTML to stay.
+bool holds_plain_code(const xmlNode* element) {
+    static constexpr std::string_view PLAIN[] = {"span", "br", "font", "code", "kbd", "samp", "tt", "var"};
+    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE) {
+            continue;
+        }
+        if (std::find(std::begin(PLAIN), std::end(PLAIN), name_of(child)) == std::end(PLAIN) ||
+            !holds_plain_code(child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool has_descendant(const xmlNode* element, std::string_view name) {
+    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && (name_of(child) == name || has_descendant(child, name))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string text_content(const xmlNode* node) {
     std::string text;
     append_text_content(node, text);
@@ -349,6 +375,7 @@ struct Block {
     bool ordered = false;
     bool alternate_marker = false;  // "*" or ")", so that it does not join the list before it
     bool interrupts_paragraph = false;
+    bool of_orphan_items = false;  // list items met outside a list
 };
 
 // Blocks apart by an empty line; inside a list item a list follows its text
@@ -432,14 +459,20 @@ private:
     }
 
     void container_element(const xmlNode* element, std::vector<Block>& blocks, InlineMarkdown& paragraph) {
-        const Kind kind = kind_of(element);
+        Kind kind = kind_of(element);
+        if (kind == Kind::Code && has_descendant(element, "pre")) {
+            kind = Kind::Container;  // <code><pre>...</pre></code>: the block inside counts
+        }
         if (is_inline(kind)) {
             inline_element(element, kind, paragraph);
             return;
         }
         switch (kind) {
+            case Kind::ListItem:
+                flush(paragraph, blocks);
+                orphan_item(element, blocks);
+                break;
             case Kind::Container:
-            case Kind::ListItem:  // outside a list
                 flush(paragraph, blocks);
                 walk_container(element, blocks, paragraph);
                 flush(paragraph, blocks);
@@ -448,7 +481,8 @@ private:
                 add_block(blocks, paragraph, heading(element));
                 break;
             case Kind::Preformatted:
-                add_block(blocks, paragraph, preformatted(element));
+                add_block(blocks, paragraph,
+                          holds_plain_code(element) ? preformatted(element) : raw_html(element, true));
                 break;
             case Kind::List:
                 flush(paragraph, blocks);
@@ -494,7 +528,8 @@ private:
     }
 
     // `**`, `*` or `~~` around the content, unless the same is open already.
-    void delimited(const xmlNode* element, int& depth, std::string_view delimiter, InlineMarkdown& out) {
+    void delimited(const xmlNode* element, int& depth, std::string_view delimiter, std::string_view html_tag,
+                   InlineMarkdown& out) {
         if (depth > 0) {
             inline_children(element, out);
             return;
@@ -503,22 +538,26 @@ private:
         ++depth;
         inline_children(element, inner);
         --depth;
-        out.add_wrapped(std::move(inner), delimiter, delimiter);
+        out.add_emphasis(std::move(inner), delimiter, html_tag);
     }
 
     void inline_element(const xmlNode* element, Kind kind, InlineMarkdown& out) {
         switch (kind) {
             case Kind::Strong:
-                delimited(element, strong_depth_, "**", out);
+                delimited(element, strong_depth_, "**", "strong", out);
                 break;
             case Kind::Emphasis:
-                delimited(element, emphasis_depth_, "*", out);
+                delimited(element, emphasis_depth_, "*", "em", out);
                 break;
             case Kind::Strike:
-                delimited(element, strike_depth_, "~~", out);
+                delimited(element, strike_depth_, "~~", "del", out);
                 break;
             case Kind::Code:
-                out.add_code(text_content(element));
+                if (holds_plain_code(element)) {
+                    out.add_code(text_content(element));
+                } else {
+                    kept_tag(element, out);
+                }
                 break;
             case Kind::Link:
                 link(element, out);
@@ -530,11 +569,7 @@ private:
                 out.add_hard_break();
                 break;
             case Kind::KeptTag:
-                out.add_markup(html_start_tag(element));
-                if (name_of(element) != "wbr") {
-                    inline_children(element, out);
-                    out.add_markup(html_end_tag(element));
-                }
+                kept_tag(element, out);
                 break;
             case Kind::Raw:
             case Kind::Table:
@@ -554,6 +589,15 @@ private:
                 inline_children(element, out);
                 out.add_text(" ");
                 break;
+        }
+    }
+
+    // The element's tags as HTML around its content as Markdown.
+    void kept_tag(const xmlNode* element, InlineMarkdown& out) {
+        out.add_markup(html_start_tag(element));
+        if (name_of(element) != "wbr") {
+            inline_children(element, out);
+            out.add_markup(html_end_tag(element));
         }
     }
 
@@ -617,7 +661,7 @@ private:
         inline_children(element, text);
         --emphasis_depth_;
         InlineMarkdown wrapped;
-        wrapped.add_wrapped(std::move(text), "*", "*");
+        wrapped.add_emphasis(std::move(text), "*", "em");
         return wrapped.take();
     }
 
@@ -641,6 +685,26 @@ private:
         }
         flush(paragraph, blocks);
         return join_blocks(blocks, true);
+    }
+
+    // A list item outside any list, shown as one all the same: it joins the
+    // items outside a list just before it.
+    void orphan_item(const xmlNode* item, std::vector<Block>& blocks) {
+        const std::string content = list_item(item);
+        const std::string line = content.empty() ? "-" : prefix_lines(content, "- ", "  ");
+        if (!blocks.empty() && blocks.back().of_orphan_items) {
+            blocks.back().text += "\n" + line;
+            return;
+        }
+        Block block{BlockKind::List, line};
+        block.of_orphan_items = true;
+        block.interrupts_paragraph = true;
+        if (!blocks.empty() && blocks.back().kind == BlockKind::List && !blocks.back().ordered &&
+            !blocks.back().alternate_marker) {
+            block.text = "*" + block.text.substr(1);
+            block.alternate_marker = true;
+        }
+        blocks.push_back(std::move(block));
     }
 
     Block list(const xmlNode* element, const std::vector<Block>& before) {

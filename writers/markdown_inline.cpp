@@ -10,6 +10,10 @@ bool is_html_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_alnum(char c) { return is_letter(c) || is_digit(c); }
+bool is_ascii_punctuation(char c) {
+    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
+           (c >= '{' && c <= '~');
+}
 bool is_hex_digit(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Whether a CommonMark reader would read a character reference at `pos` (an
@@ -54,8 +58,23 @@ std::size_t longest_backtick_run(std::string_view text) {
 
 }  // namespace
 
+void InlineMarkdown::settle_emphasis(char next) {
+    if (unsettled_tag_.empty()) {
+        return;
+    }
+    const std::string_view tag = unsettled_tag_;
+    unsettled_tag_ = {};
+    if (is_html_space(next) || is_ascii_punctuation(next) || text_.size() != delimiter_end_) {
+        return;
+    }
+    text_.replace(text_.size() - delimiter_size_, delimiter_size_, "</" + std::string(tag) + ">");
+    text_.replace(delimiter_start_, delimiter_size_, "<" + std::string(tag) + ">");
+    delimiter_end_ = std::string::npos;
+}
+
 void InlineMarkdown::write_pending_space() {
     if (pending_space_) {
+        settle_emphasis(' ');
         text_ += ' ';
         pending_space_ = false;
     }
@@ -63,6 +82,7 @@ void InlineMarkdown::write_pending_space() {
 
 void InlineMarkdown::add_character(std::string_view text, std::size_t& pos) {
     const char c = text[pos];
+    settle_emphasis(c);
     const char next = pos + 1 < text.size() ? text[pos + 1] : '\0';
     const char previous = text_.empty() ? '\0' : text_.back();
     bool escape = false;
@@ -125,6 +145,7 @@ void InlineMarkdown::add_markup(std::string_view markup) {
         return;
     }
     write_pending_space();
+    settle_emphasis(markup.front());
     // "!" before a link would make it an image.
     if (markup.front() == '[' && !text_.empty() && text_.back() == '!') {
         text_.insert(text_.size() - 1, 1, '\\');
@@ -138,6 +159,7 @@ void InlineMarkdown::add_hard_break() {
     if (text_.empty()) {
         return;
     }
+    settle_emphasis('\n');
     if (context_ == Context::Heading) {
         pending_space_ = true;
         return;
@@ -186,16 +208,62 @@ void InlineMarkdown::add_wrapped(InlineMarkdown&& inner, std::string_view open, 
     }
     const std::string body = inner.take();
     if (!body.empty() || keep_empty) {
-        // Two runs of the same emphasis side by side are one run: "**a****b**" would show its stars.
-        if (open == close && !pending_space_ && text_.size() == delimiter_end_ && text_.ends_with(close)) {
-            text_.resize(text_.size() - close.size());
-        } else {
-            add_markup(open);
-        }
+        add_markup(open);
         text_ += body;
         text_ += close;
         line_start_ = false;
-        delimiter_end_ = open == close ? text_.size() : std::string::npos;
+        delimiter_end_ = std::string::npos;
+    }
+    if (trailing_space && !text_.empty()) {
+        pending_space_ = true;
+    }
+}
+
+void InlineMarkdown::add_emphasis(InlineMarkdown&& inner, std::string_view delimiter,
+                                  std::string_view html_tag) {
+    const bool leading_space = inner.leading_space_;
+    const bool trailing_space = inner.pending_space_;
+    std::string body = inner.take();
+    if (leading_space) {
+        if (text_.empty()) {
+            leading_space_ = true;
+        } else if (!line_start_) {
+            pending_space_ = true;
+        }
+    }
+    if (!body.empty()) {
+        write_pending_space();
+        const char before = text_.empty() || line_start_ ? ' ' : text_.back();
+        // A no-break space is white space to a Markdown reader, and a run
+        // next to it does not open or close.
+        constexpr std::string_view NO_BREAK_SPACE = "\xC2\xA0";
+        const bool as_html =
+            body.starts_with(NO_BREAK_SPACE) || body.ends_with(NO_BREAK_SPACE) ||
+            (is_ascii_punctuation(body.front()) && !is_html_space(before) && !is_ascii_punctuation(before));
+        if (as_html) {
+            add_markup("<" + std::string(html_tag) + ">");
+            text_ += body + "</" + std::string(html_tag) + ">";
+            delimiter_end_ = std::string::npos;
+        } else {
+            // Two runs of the same emphasis side by side are one: "**a****b**" would show its stars.
+            if (text_.size() == delimiter_end_ && delimiter_size_ == delimiter.size() &&
+                text_.ends_with(delimiter)) {
+                text_.resize(text_.size() - delimiter.size());
+                unsettled_tag_ = {};
+            } else {
+                settle_emphasis(delimiter.front());
+                delimiter_start_ = text_.size();
+                add_markup(delimiter);
+            }
+            text_ += body;
+            text_ += delimiter;
+            delimiter_end_ = text_.size();
+            delimiter_size_ = delimiter.size();
+            if (is_ascii_punctuation(body.back())) {
+                unsettled_tag_ = html_tag;
+            }
+        }
+        line_start_ = false;
     }
     if (trailing_space && !text_.empty()) {
         pending_space_ = true;
@@ -215,6 +283,8 @@ std::string InlineMarkdown::take() {
     }
     pending_space_ = false;
     line_start_ = true;
+    unsettled_tag_ = {};
+    delimiter_end_ = std::string::npos;
     return std::move(text_);
 }
 

@@ -23,11 +23,15 @@ public:
     void add_hard_break();
     // A span of code, fenced by more backticks than any run inside it.
     void add_code(std::string_view code);
-    // `inner` between `open` and `close`, with the white space at its ends
-    // moved outside, where emphasis needs it. An empty inner adds nothing
-    // unless `keep_empty`.
+    // `inner` between `open` and `close` (a link's brackets and target),
+    // with the white space at its ends moved outside. An empty inner adds
+    // nothing unless `keep_empty`.
     void add_wrapped(InlineMarkdown&& inner, std::string_view open, std::string_view close,
                      bool keep_empty = false);
+    // Emphasis: `inner` between two `delimiter` runs ("**", "*", "~~"), or
+    // between the HTML tags of `html_tag` where a run would not be read as
+    // emphasis (punctuation inside it, a letter outside).
+    void add_emphasis(InlineMarkdown&& inner, std::string_view delimiter, std::string_view html_tag);
 
     bool empty() const { return text_.empty(); }
     Context context() const { return context_; }
@@ -42,7 +46,13 @@ private:
     bool pending_space_ = false;      // white space to write before the next character
     bool in_leading_digits_ = false;  // the line so far is digits, as an ordered list marker's are
     std::size_t delimiter_end_ = std::string::npos;  // where the last closing "**", "*" or "~~" ends
+    std::size_t delimiter_start_ = 0;                // where its opening run begins
+    std::size_t delimiter_size_ = 0;
+    // The last emphasis ends in punctuation: a letter after it would keep its
+    // closing run from closing, so that it then becomes HTML.
+    std::string_view unsettled_tag_;
 
+    void settle_emphasis(char next);
     void write_pending_space();
     void add_character(std::string_view text, std::size_t& pos);
 };

@@ -70,10 +70,17 @@ public:
         if (is_void(name)) {
             return;
         }
+        children(n);
+        out_ += html_end_tag(n);
+    }
+
+    void children(const xmlNode* n) {
+        const std::string_view name = name_of(n);
+        preformatted_depth_ += is_preformatted(name);
         for (const xmlNode* child = n->children; child != nullptr; child = child->next) {
             node(child, name);
         }
-        out_ += html_end_tag(n);
+        preformatted_depth_ -= is_preformatted(name);
     }
 
     std::string take() { return std::move(out_); }
@@ -82,11 +89,12 @@ public:
 private:
     std::string out_;
     bool as_block_;
+    int preformatted_depth_ = 0;  // inside pre or textarea, where line breaks show
 
     void text(std::string_view text, std::string_view in_element) {
         if (is_raw_text(in_element)) {
             out_ += text;
-        } else if (is_preformatted(in_element)) {
+        } else if (preformatted_depth_ > 0) {
             escaped(text, true);
         } else {
             collapsed(text, true);
@@ -192,9 +200,7 @@ std::string raw_html(const xmlNode* node, bool as_block) {
     std::string& out = serializer.out();
     out += html_start_tag(node);
     out += '\n';
-    for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
-        serializer.node(child, name);
-    }
+    serializer.children(node);
     out += html_end_tag(node);
     return serializer.take();
 }

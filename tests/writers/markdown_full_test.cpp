@@ -30,10 +30,14 @@ const Fragment FRAGMENTS[] = {
     {"<ul><li>a</li></ul><ul><li>b</li></ul><ol><li>c</li></ol><ol><li>d</li></ol>",
      "- a\n\n* b\n\n1. c\n\n1) d\n"},
     {"<ul><li></li><li><pre>x</pre></li></ul>", "-\n- ```\n  x\n  ```\n"},
+    {"<li>a</li><li>b</li><p>x</p><li>c</li>", "- a\n- b\n\nx\n\n- c\n"},
     // Inline
     {"<b>b</b> <strong> s </strong><i>i</i> <em>e<em>e</em></em> <s>s</s><del>d</del>",
      "**b** **s** *i* *ee* ~~sd~~\n"},
     {"<b>a</b><b>b</b>", "**ab**\n"},
+    // Emphasis that a delimiter run would not open or close
+    {"foo<strong>/</strong>. <b>Name:</b>Text <b>&nbsp;</b>x <em>a.</em> b",
+     "foo<strong>/</strong>. <strong>Name:</strong>Text <strong>\u00a0</strong>x *a.* b\n"},
     {"<code>a`b</code> <kbd>``</kbd> <samp>x</samp>", "``a`b`` ``` `` ``` `x`\n"},
     {"<a href=\"/p?a=1&amp;b=2\" title='Say \"hi\"'>go</a> <a href=\"a b\">s</a> <a name=\"x\">anchor</a>",
      "[go](/p?a=1&b=2 \"Say \\\"hi\\\"\") [s](<a b>) anchor\n"},
@@ -47,6 +51,10 @@ const Fragment FRAGMENTS[] = {
     // Code blocks
     {"<pre><code class=\"lang-py\">a = 1\n```\n</code></pre>", "````py\na = 1\n```\n````\n"},
     {"<pre class=\"language-sh\">\necho *\n</pre>", "```sh\necho *\n```\n"},
+    {"<pre>see <a href=\"/u\">this</a>\n\nline</pre>",
+     "<pre>see <a href=\"/u\">this</a>&#10;&#10;line</pre>\n"},
+    {"<code>in <a href=\"/u\">link</a> *x*</code>", "<code>in [link](/u) \\*x\\*</code>\n"},
+    {"<code><pre>\nblock</pre></code>", "```\nblock\n```\n"},
     // Text that looks like Markdown
     {"<p>*a* _b_ snake_case [c] `d` ~e~ a|b &lt;tag&gt; &amp;amp; \\ 1 &lt; 2</p>",
      "\\*a\\* \\_b\\_ snake_case \\[c\\] \\`d\\` \\~e\\~ a\\|b \\<tag> \\&amp; \\\\ 1 < 2\n"},
