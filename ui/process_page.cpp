@@ -36,12 +36,21 @@ QString chosen_formats(const ConversionOptions& o) {
 // One line of the summary: a bullet, the shown text and a line break.
 QString summary_line(const QString& text) { return QString("\u2022 %1\n").arg(text); }
 
+// The Markdown settings, when Markdown is written.
+QString markdown_summary(const ConversionOptions& o) {
+    if (!o.export_markdown) {
+        return {};
+    }
+    return summary_line(ProcessPage::tr("Markdown Style: %1").arg(QString::fromStdString(o.markdown_style))) +
+           summary_line(ProcessPage::tr("Markdown Front Matter: %1").arg(yes_no(o.markdown_front_matter)));
+}
+
 QString settings_summary(const ConversionOptions& o) {
     return ProcessPage::tr("Selected Settings:") + "\n\n" +
            summary_line(ProcessPage::tr("XML File: %1").arg(path_or_not_selected(o.xml_path))) +
            summary_line(ProcessPage::tr("SQL File: %1").arg(path_or_not_selected(o.sql_path))) +
            summary_line(ProcessPage::tr("Output: %1").arg(path_or_not_selected(o.output_path))) + "\n" +
-           summary_line(ProcessPage::tr("Export Formats: %1").arg(chosen_formats(o))) +
+           summary_line(ProcessPage::tr("Export Formats: %1").arg(chosen_formats(o))) + markdown_summary(o) +
            summary_line(ProcessPage::tr("Theme: %1").arg(QString::fromStdString(o.html_theme))) +
            summary_line(ProcessPage::tr("Color Scheme: %1").arg(QString::fromStdString(o.color_scheme))) +
            summary_line(ProcessPage::tr("Layout: %1").arg(QString::fromStdString(o.layout_type))) +

@@ -1,13 +1,45 @@
 #include "ui/step_export_page.hpp"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/live_options.hpp"
 #include "ui/setting_controls.hpp"
 
 namespace vellumark {
+
+namespace {
+
+// The Markdown settings, under the Markdown check box, usable only while it is on.
+QWidget* make_markdown_settings(LiveOptions& options) {
+    auto* box = new QWidget;
+    box->setObjectName("markdown_settings");
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(40, 0, 0, 0);
+    row->setSpacing(0);
+    row->addLayout(padded(new QLabel(StepExportPage::tr("Markdown Style")), 0, 5, 10, 5));
+    row->addWidget(make_setting_choice_list(options, "markdown_style", min_width_in_chars(10)));
+    row->addLayout(padded(
+        make_setting_check_box(options, "markdown_front_matter", StepExportPage::tr("Markdown Front Matter")),
+        20, 5, 0, 5));
+    row->addStretch();
+    const Setting& markdown = LiveOptions::setting("export_markdown");
+    box->setEnabled(options.flag(markdown));
+    QObject::connect(&options, &LiveOptions::settingChanged, box,
+                     [box, &options, &markdown](const Setting& changed) {
+                         if (&changed == &markdown) {
+                             box->setEnabled(options.flag(markdown));
+                         }
+                     });
+    return box;
+}
+
+}  // namespace
 
 StepExportPage::StepExportPage(LiveOptions& options)
     : StepPage(tr("Choose the export formats you want"), 20) {
@@ -16,6 +48,7 @@ StepExportPage::StepExportPage(LiveOptions& options)
     formats->addLayout(padded(make_setting_check_box(options, "export_html", tr("Export as HTML")), 20, 10));
     formats->addLayout(
         padded(make_setting_check_box(options, "export_markdown", tr("Export as Markdown")), 20, 10));
+    formats->addWidget(make_markdown_settings(options));
     formats->addLayout(padded(make_setting_check_box(options, "export_json", tr("Export as JSON")), 20, 10));
     formats->addStretch();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -33,6 +34,33 @@ TEST(StepPages, BrowseButtonsReplaceThePathOrKeepItOnCancel) {
         EXPECT_EQ(window.messages().chooser_filters.back(), c.filter);
         EXPECT_TRUE(window.messages().boxes.empty());
     }
+}
+
+TEST(StepPages, MarkdownSettingsAreUsableOnlyWithMarkdownAndShowInTheSummary) {
+    Window window;
+    window.click_tab(1);
+    auto* style = window.find<QComboBox>("markdown_style");
+    QCheckBox* front_matter = window.check_box("markdown_front_matter");
+    ASSERT_NE(style, nullptr);
+    ASSERT_NE(front_matter, nullptr);
+    EXPECT_FALSE(style->isEnabled());
+    EXPECT_FALSE(front_matter->isEnabled());
+    window.check_box("export_markdown")->click();
+    EXPECT_TRUE(style->isEnabled());
+    EXPECT_TRUE(front_matter->isEnabled());
+    style->setCurrentText("Full");
+    front_matter->click();
+    EXPECT_EQ(window.app().options().markdown_style, "Full");
+    EXPECT_TRUE(window.app().options().markdown_front_matter);
+    window.click_tab(5);
+    EXPECT_TRUE(window.find<QPlainTextEdit>("summary_text")
+                    ->toPlainText()
+                    .contains("\u2022 Export Formats: HTML, Markdown\n\u2022 Markdown Style: Full\n"
+                              "\u2022 Markdown Front Matter: Yes\n\u2022 Theme: Modern\n"));
+    window.click_tab(1);
+    window.check_box("export_markdown")->click();
+    EXPECT_FALSE(style->isEnabled());
+    EXPECT_FALSE(front_matter->isEnabled());
 }
 
 TEST(StepPages, FreeTextIsTakenAsTypedAndListsTakeNoTyping) {
