@@ -790,7 +790,9 @@ std::string html_to_full_markdown(std::string_view html) {
     if (!context || html.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         throw std::bad_alloc();
     }
-    const int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET;
+    // Compact: short texts live inside their nodes, which saves an allocation each.
+    const int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET |
+                        HTML_PARSE_NODEFDTD | HTML_PARSE_COMPACT;
     const Document document(htmlCtxtReadMemory(context.get(), html.data(), static_cast<int>(html.size()),
                                                nullptr, "UTF-8", options),
                             xmlFreeDoc);

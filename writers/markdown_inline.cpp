@@ -137,6 +137,13 @@ void InlineMarkdown::add_text(std::string_view text) {
         }
         write_pending_space();
         add_character(text, pos);
+        // Most text needs no escape: it goes in whole, up to the next character that might.
+        const std::size_t end = text.find_first_of(" \t\n\r\f\\*[]`~|_<&!", pos);
+        const std::size_t plain_end = end == std::string_view::npos ? text.size() : end;
+        if (plain_end > pos && !in_leading_digits_) {
+            text_.append(text.substr(pos, plain_end - pos));
+            pos = plain_end;
+        }
     }
 }
 
