@@ -22,8 +22,11 @@ QWidget* make_markdown_settings(LiveOptions& options) {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(40, 0, 0, 0);
     row->setSpacing(0);
-    row->addLayout(padded(new QLabel(StepExportPage::tr("Markdown Style")), 0, 5, 10, 5));
-    row->addWidget(make_setting_choice_list(options, "markdown_style", min_width_in_chars(10)));
+    auto* label = new QLabel(StepExportPage::tr("Markdown St&yle"));
+    QWidget* list = make_setting_choice_list(options, "markdown_style", min_width_in_chars(10));
+    label->setBuddy(list);
+    row->addLayout(padded(label, 0, 5, 10, 5));
+    row->addWidget(list);
     row->addLayout(padded(
         make_setting_check_box(options, "markdown_front_matter", StepExportPage::tr("Markdown Front Matter")),
         20, 5, 0, 5));

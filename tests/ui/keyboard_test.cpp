@@ -94,7 +94,7 @@ TEST(Keyboard, MenusAndFieldLabelsHaveMnemonics) {
         EXPECT_TRUE(labelled(list)) << list->objectName().toStdString();
         ++fields;
     }
-    EXPECT_EQ(fields, 11);
+    EXPECT_EQ(fields, 12);
 }
 
 TEST(Keyboard, F10OpensTheMenuBar) {
