@@ -9,8 +9,10 @@
 #include "base/file_system.hpp"
 #include "conversion/post_filter.hpp"
 #include "conversion/record_key.hpp"
+#include "conversion/write_ordered_host.hpp"
 #include "readers/sql_reader.hpp"
 #include "readers/wxr_reader.hpp"
+#include "writers/file_write_queue.hpp"
 #include "writers/index_page.hpp"
 #include "writers/post_writer.hpp"
 
@@ -106,11 +108,10 @@ bool stopped_after(std::size_t done, std::size_t total, ConversionHost& host) {
 
 // Writes every post in every format asked for; false when the user stopped
 // the run, which then ends after the file it was writing.
-bool write_posts(const std::vector<const PostRecord*>& posts, const RunPaths& paths,
-                 const ConversionOptions& options, ConversionHost& host, const DownloadLimits& limits,
-                 std::vector<std::string>& files, std::vector<IndexEntry>& index_entries) {
+bool write_each_post(const std::vector<const PostRecord*>& posts, const RunPaths& paths,
+                     const ConversionOptions& options, ConversionHost& host, PostWriter& writer,
+                     std::vector<std::string>& files, std::vector<IndexEntry>& index_entries) {
     const std::string total = std::to_string(posts.size());
-    PostWriter writer(options, host, limits);
     std::size_t expected = 0;  // posts told to the writer ahead of their turn
     for (std::size_t i = 0; i < posts.size(); ++i) {
         const PostRecord& post = *posts[i];
@@ -142,6 +143,27 @@ bool write_posts(const std::vector<const PostRecord*>& posts, const RunPaths& pa
     }
     host.post_progress(posts.size(), posts.size());
     return true;
+}
+
+// write_each_post with the files written on a thread of their own, while the
+// next post is prepared; the log and the outcome stay those of writing each
+// file at once.
+bool write_posts(const std::vector<const PostRecord*>& posts, const RunPaths& paths,
+                 const ConversionOptions& options, ConversionHost& host, const DownloadLimits& limits,
+                 std::vector<std::string>& files, std::vector<IndexEntry>& index_entries) {
+    FileWriteQueue queue;
+    WriteOrderedHost ordered(host, queue);
+    PostWriter writer(options, ordered, limits, &queue);
+    bool completed = false;
+    try {
+        completed = write_each_post(posts, paths, options, ordered, writer, files, index_entries);
+    } catch (...) {
+        // A file handed over before this failure failed first, if one did.
+        ordered.settle();
+        throw;
+    }
+    ordered.settle();
+    return completed;
 }
 
 void run_steps(const RunPaths& paths, const ConversionOptions& options, ConversionHost& host,

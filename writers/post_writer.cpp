@@ -4,6 +4,7 @@
 #include "base/text.hpp"
 #include "writers/captions.hpp"
 #include "writers/classic_paragraphs.hpp"
+#include "writers/file_write_queue.hpp"
 #include "writers/front_matter.hpp"
 #include "writers/html_content.hpp"
 #include "writers/html_escape.hpp"
@@ -121,8 +122,9 @@ std::string create_url_folder_structure(std::string_view post_name, const std::s
     return folder;
 }
 
-PostWriter::PostWriter(const ConversionOptions& options, ConversionHost& host, const DownloadLimits& limits)
-    : options_(options), host_(host), limits_(limits) {}
+PostWriter::PostWriter(const ConversionOptions& options, ConversionHost& host, const DownloadLimits& limits,
+                       FileWriteQueue* files)
+    : options_(options), host_(host), limits_(limits), files_(files) {}
 
 PostWriter::~PostWriter() = default;
 
@@ -219,7 +221,11 @@ std::optional<std::string> PostWriter::write(const PostRecord& post_data, const 
         return std::nullopt;
     }
     const std::string path = join_path(place_.folder, place_.stem + extension);
-    write_text_file(path, text);
+    if (files_ != nullptr) {
+        files_->submit(path, std::move(text));
+    } else {
+        write_text_file(path, text);
+    }
     written_stems_.insert(place_.folder + '\n' + place_.stem);
     return path;
 }

@@ -44,15 +44,18 @@ struct PostPlace {
     std::string page_link;
 };
 
+class FileWriteQueue;
 class ImageDownloader;
 
 // convert_to_html for a whole run into one output folder: the same, with the
 // record's own text prepared once for all of its formats, each image address
 // downloaded once for the whole run, and no post of the run overwriting
-// another's files. The records must outlive the calls.
+// another's files. The records must outlive the calls. Given a queue, the
+// writer hands its files to it instead of writing them itself.
 class PostWriter {
 public:
-    PostWriter(const ConversionOptions& options, ConversionHost& host, const DownloadLimits& limits = {});
+    PostWriter(const ConversionOptions& options, ConversionHost& host, const DownloadLimits& limits = {},
+               FileWriteQueue* files = nullptr);
     ~PostWriter();
 
     // Decides where the post's files go. A stem that an earlier post of the
@@ -76,6 +79,7 @@ private:
     const ConversionOptions& options_;
     ConversionHost& host_;
     DownloadLimits limits_;
+    FileWriteQueue* files_;
     const PostRecord* current_post_ = nullptr;
     RecordText text_;
     PostPlace place_;

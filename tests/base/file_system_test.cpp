@@ -37,6 +37,9 @@ TEST(WriteFileBytes, AFailedWriteLeavesTheEarlierFileAndNoTemporaryFile) {
     }
     EXPECT_EQ(testing::read_file_text(page), "the good page");
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"page.html"});
+    fail_next_write_after(4);
+    EXPECT_THROW(write_file_bytes(dir.file("new.html"), "never complete"), FileError);
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"page.html"});
     write_file_bytes(page, "written again");
     EXPECT_EQ(testing::read_file_text(page), "written again");
 }

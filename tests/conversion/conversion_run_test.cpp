@@ -210,6 +210,53 @@ TEST(ConversionRun, AWriteFailureStopsTheRunAndKeepsEarlierFiles) {
     EXPECT_EQ(run.host.progress_stops, 1);
 }
 
+// The log stops where the failure happened, whether a folder could not be
+// made or a file could not take its place, and no later file is written.
+TEST(ConversionRun, TheLogEndsAtTheFileThatFailed) {
+    struct Case {
+        std::string blocker;  // below the output folder
+        bool blocker_is_folder;
+        std::string reason;
+        std::string last_post_line;
+        std::vector<std::string> written;
+        std::vector<std::string> unwritten;
+    };
+    const Case cases[] = {
+        {"deep", false, "deep: File exists", "Converting 3/4: Three", {"two.json"}, {"four.html"}},
+        {"two.md",
+         true,
+         "two.md: Is a directory",
+         "Converting 2/4: Two",
+         {"one.json", "two.html"},
+         {"two.json", "deep/three.html", "four.html"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocker);
+        RunFixture run(wxr_item("One", "one") + wxr_item("Two", "two") + wxr_item("Three", "deep/three") +
+                       wxr_item("Four", "four"));
+        run.options.url_folder_structure = true;
+        run.options.export_markdown = true;
+        run.options.export_json = true;
+        if (c.blocker_is_folder) {
+            std::filesystem::create_directories(run.dir.file("out/" + c.blocker));
+        } else {
+            testing::write_file_text(run.dir.file("out/" + c.blocker), "in the way");
+        }
+        run.go();
+        const std::vector<std::string>& lines = run.host.lines;
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], c.last_post_line);
+        EXPECT_EQ(lines.back(), "Error during conversion: " + run.dir.file("out/" + c.reason));
+        for (const std::string& name : c.written) {
+            EXPECT_TRUE(std::filesystem::exists(run.dir.file("out/" + name))) << name;
+        }
+        for (const std::string& name : c.unwritten) {
+            EXPECT_FALSE(std::filesystem::exists(run.dir.file("out/" + name))) << name;
+        }
+        EXPECT_EQ(run.host.progress_stops, 1);
+    }
+}
+
 TEST(ConversionRun, AnOutputFolderThatCannotBeMadeIsReported) {
     RunFixture run(wxr_item("One", "one"));
     testing::write_file_text(run.dir.file("blocker"), "x");
@@ -270,13 +317,12 @@ TEST(ConversionRun, AnExportAndADumpHoldingTheSamePost) {
 }
 
 TEST(ConversionRun, ReadsTheFormatsAnewForEveryPost) {
-    // A host that turns Markdown on while the first post is announced, as a
-    // user could during a run.
+    // A host that turns Markdown on once the first post is done, as a user
+    // could during a run.
     struct SwitchingHost : RecordingHost {
         ConversionOptions* options = nullptr;
-        void log(std::string_view message) override {
-            RecordingHost::log(message);
-            if (message == "Converting 2/2: Two") {
+        void post_progress(std::size_t done, std::size_t /*total*/) override {
+            if (done == 1) {
                 options->export_markdown = true;
             }
         }
