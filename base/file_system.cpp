@@ -279,9 +279,9 @@ void write_through_named_file(const std::string& path, std::string_view bytes) {
 // Linux makes a file without a name that vanishes unless linked in: complete,
 // it gets its name in one step (or is renamed over an earlier file), where a
 // named temporary file takes a create and a rename in the folder. In a folder
-// of thousands of posts bench/run.sh shows this as 14% of an SQL and 10% of a
-// WXR conversion in all formats. False (nothing written) where the system
-// offers no such file.
+// of thousands of posts bench/run.sh shows this saving 19% of a 10,000-post
+// conversion in all formats from an SQL dump and 11% from a WXR export. False
+// (nothing written) where the system offers no such file.
 bool write_through_unnamed_file(const std::string& path, std::string_view bytes) {
     std::size_t cut = path.size();
     while (cut > 0 && !is_separator(path[cut - 1])) {

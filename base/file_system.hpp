@@ -67,10 +67,10 @@ OpenFile open_for_reading(const std::string& path);
 std::string read_file(const std::string& path);
 
 // Writes the bytes unchanged, replacing the file as a whole: they go to a
-// temporary file in the same folder, which is renamed over the target once
-// complete. On failure the earlier file at that name is untouched, no
-// temporary file stays, and FileError is thrown. A symbolic link at the name
-// is replaced, never followed.
+// temporary file in the same folder (one without a name where the system
+// allows), which takes the target's name once complete. On failure the earlier file at that name is
+// untouched, no temporary file stays, and FileError is thrown. A symbolic link at the name is replaced, never
+// followed.
 void write_file_bytes(const std::string& path, std::string_view bytes);
 
 // Test seam: the next write_file_bytes fails with "No space left on device"
