@@ -55,7 +55,8 @@ bench_wxr() {
   local files; files=$(wc -l < "$out/sizes-$items.txt")
 
   local cats=() parses=() writes=() floors=() alls=() all_kbs=() mds=() md_kbs=() all_ratios=() md_ratios=()
-  local c p w f a akb m mkb
+  local full_alls=() full_mds=() full_all_ratios=() full_md_ratios=()
+  local c p w f a akb m mkb fa fm
   for _ in $(seq "$runs"); do
     read -r c _ < <(time_once - cat "$xml")
     read -r p _ < <(time_once - "$floor" parse "$xml")
@@ -64,10 +65,16 @@ bench_wxr() {
         --set export_markdown=on --set export_json=on)
     read -r m mkb < <(time_once "$out/md-$items" "$cli" --xml-path "$xml" --output-path "$out/md-$items" \
         --set export_html=off --set export_markdown=on)
+    read -r fa _ < <(time_once "$out/full-$items" "$cli" --xml-path "$xml" --output-path "$out/full-$items" \
+        --set export_markdown=on --set export_json=on --set markdown_style=Full --set markdown_front_matter=on)
+    read -r fm _ < <(time_once "$out/fullmd-$items" "$cli" --xml-path "$xml" --output-path "$out/fullmd-$items" \
+        --set export_html=off --set export_markdown=on --set markdown_style=Full --set markdown_front_matter=on)
     f=$(sum "$c" "$p" "$w")
     cats+=("$c"); parses+=("$p"); writes+=("$w"); floors+=("$f")
     alls+=("$a"); all_kbs+=("$akb"); mds+=("$m"); md_kbs+=("$mkb")
     all_ratios+=("$(ratio "$a" "$f")"); md_ratios+=("$(ratio "$m" "$f")")
+    full_alls+=("$fa"); full_mds+=("$fm")
+    full_all_ratios+=("$(ratio "$fa" "$f")"); full_md_ratios+=("$(ratio "$fm" "$f")")
   done
   local limit_kb; limit_kb=$(awk -v b="$(stat -c %s "$xml")" 'BEGIN { printf "%d", 1.5 * b / 1024 + 65536 }')
   local all_kb md_kb; all_kb=$(median "${all_kbs[@]}"); md_kb=$(median "${md_kbs[@]}")
@@ -76,6 +83,8 @@ bench_wxr() {
   echo "  floor: cat $(median "${cats[@]}")s + expat $(median "${parses[@]}")s + write files $(median "${writes[@]}")s = $(median "${floors[@]}")s"
   echo "  all formats + index: $(median "${alls[@]}")s ($(median "${all_ratios[@]}") x floor, target <= 2), peak $((all_kb / 1024)) MB (limit $((limit_kb / 1024)) MB)"
   echo "  Markdown only:       $(median "${mds[@]}")s ($(median "${md_ratios[@]}") x floor), peak $((md_kb / 1024)) MB"
+  echo "  Full Markdown with front matter, all formats + index: $(median "${full_alls[@]}")s ($(median "${full_all_ratios[@]}") x floor, target <= 2)"
+  echo "  Full Markdown with front matter only:                 $(median "${full_mds[@]}")s ($(median "${full_md_ratios[@]}") x floor, target <= 2)"
 }
 
 bench_sql() {

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "base/clock_time.hpp"
 #include "ui/message_seam.hpp"
@@ -27,16 +28,17 @@ constexpr int LINES_DRAWN_ONE_BY_ONE = 4;
 WindowHost::WindowHost(QPlainTextEdit& log_text, QProgressBar& progress, MessageSeam& messages)
     : log_text_(log_text), progress_(progress), messages_(messages) {}
 
-void WindowHost::clear_log() { log_text_.clear(); }
+void WindowHost::clear_log() {
+    pending_lines_.clear();
+    log_text_.clear();
+}
 
 void WindowHost::log(std::string_view message) {
-    // A cursor of its own appends at the end whatever the user has selected,
-    // and keeps the line break as the message's last character.
-    QTextCursor end(log_text_.document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(QString::fromStdString(clock_time_now()) + " - " + qt_text(message) + "\n");
-    QScrollBar* scroll = log_text_.verticalScrollBar();
-    scroll->setValue(scroll->maximum());
+    if (pending_lines_.isEmpty()) {
+        // Lines not yet drawn when the run gives the thread back are added then.
+        QTimer::singleShot(0, &log_text_, [this] { add_pending_lines(); });
+    }
+    pending_lines_ += QString::fromStdString(clock_time_now()) + " - " + qt_text(message) + "\n";
     if (!frame_.isValid() || frame_.elapsed() >= FRAME_MS) {
         frame_.restart();
         draws_in_frame_ = 0;
@@ -47,9 +49,26 @@ void WindowHost::log(std::string_view message) {
     }
 }
 
+void WindowHost::add_pending_lines() {
+    if (pending_lines_.isEmpty()) {
+        return;
+    }
+    // A cursor of its own appends at the end whatever the user has selected,
+    // and keeps the line break as the message's last character.
+    QTextCursor end(log_text_.document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(pending_lines_);
+    pending_lines_.clear();
+    QScrollBar* scroll = log_text_.verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+}
+
 void WindowHost::keep_responsive() { draw_now(); }
 
-void WindowHost::draw_now() { QCoreApplication::processEvents(); }
+void WindowHost::draw_now() {
+    add_pending_lines();
+    QCoreApplication::processEvents();
+}
 
 void WindowHost::start_progress() { progress_.setRange(0, 0); }
 

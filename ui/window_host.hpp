@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 
 #include "model/conversion_host.hpp"
 
@@ -32,8 +33,11 @@ public:
     void show_info(std::string_view title, std::string_view text) override;
 
 private:
-    // Handles the window's pending events, drawing every line added so far.
+    // Handles the window's pending events, drawing every line logged so far.
     void draw_now();
+    // Adds the lines logged since the last drawing to the log box, which
+    // costs far less for many lines at once than line by line.
+    void add_pending_lines();
 
     QPlainTextEdit& log_text_;
     QProgressBar& progress_;
@@ -41,6 +45,7 @@ private:
     // The current frame: when it began and how many lines it has drawn.
     QElapsedTimer frame_;
     int draws_in_frame_ = 0;
+    QString pending_lines_;  // logged, not yet in the log box
 };
 
 }  // namespace vellumark
