@@ -1,6 +1,7 @@
 #include "writers/markdown_inline.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace vellumark {
 
@@ -44,6 +45,35 @@ bool starts_reference(std::string_view text, std::size_t pos) {
 // Characters that may begin a block (heading, quote, list, thematic break,
 // setext underline) when they open a line.
 bool opens_block(char c) { return c == '#' || c == '>' || c == '-' || c == '+' || c == '='; }
+
+// The bytes add_text looks at one by one; all others go in as they are.
+constexpr std::array<bool, 256> NEEDS_A_LOOK = [] {
+    std::array<bool, 256> table{};
+    for (const char c : std::string_view(" \t\n\r\f\\*[]`~|_<&!")) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
+
+bool needs_a_look(std::string_view text, std::size_t pos) {
+    return NEEDS_A_LOOK[static_cast<unsigned char>(text[pos])];
+}
+
+// Where the bytes from `pos` that go in as they are end, once a character
+// has gone in before them: bytes that need no look, and single spaces between
+// them (a space that would go in as a space).
+std::size_t plain_run_end(std::string_view text, std::size_t pos) {
+    while (pos < text.size()) {
+        if (!needs_a_look(text, pos)) {
+            ++pos;
+        } else if (text[pos] == ' ' && pos + 1 < text.size() && !needs_a_look(text, pos + 1)) {
+            pos += 2;
+        } else {
+            break;
+        }
+    }
+    return pos;
+}
 
 // The longest run of backticks in the text.
 std::size_t longest_backtick_run(std::string_view text) {
@@ -138,8 +168,7 @@ void InlineMarkdown::add_text(std::string_view text) {
         write_pending_space();
         add_character(text, pos);
         // Most text needs no escape: it goes in whole, up to the next character that might.
-        const std::size_t end = text.find_first_of(" \t\n\r\f\\*[]`~|_<&!", pos);
-        const std::size_t plain_end = end == std::string_view::npos ? text.size() : end;
+        const std::size_t plain_end = plain_run_end(text, pos);
         if (plain_end > pos && !in_leading_digits_) {
             text_.append(text.substr(pos, plain_end - pos));
             pos = plain_end;
