@@ -141,7 +141,6 @@ bool write_each_post(const std::vector<const PostRecord*>& posts, const RunPaths
             }
         }
     }
-    host.post_progress(posts.size(), posts.size());
     return true;
 }
 
@@ -163,6 +162,11 @@ bool write_posts(const std::vector<const PostRecord*>& posts, const RunPaths& pa
         throw;
     }
     ordered.settle();
+    if (completed) {
+        // Every post is done once its files are written: the last count
+        // comes after the last post's lines.
+        host.post_progress(posts.size(), posts.size());
+    }
     return completed;
 }
 

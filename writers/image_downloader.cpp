@@ -45,11 +45,13 @@ std::string relative_prefix(const std::string& images_dir, const std::string& ac
 
 }  // namespace
 
-ImageDownloader::ImageDownloader(std::string output_dir, ConversionHost& host, const DownloadLimits& limits)
+ImageDownloader::ImageDownloader(std::string output_dir, ConversionHost& host, const DownloadLimits& limits,
+                                 std::function<void()> before_saving)
     : output_dir_(std::move(output_dir)),
       images_dir_(join_path(output_dir_, "images")),
       host_(host),
-      limits_(limits) {}
+      limits_(limits),
+      before_saving_(std::move(before_saving)) {}
 
 ImageDownloader::~ImageDownloader() = default;
 
@@ -84,6 +86,12 @@ std::string ImageDownloader::download_images_and_replace(std::string_view conten
     const std::vector<std::string> addresses = find_image_addresses(content);
     if (addresses.empty()) {
         return std::string(content);
+    }
+    // Only an address met for the first time can make or save anything: the
+    // call that met the others made the folder before it saved.
+    const auto is_new = [this](const std::string& address) { return !table_.contains(address); };
+    if (before_saving_ && std::any_of(addresses.begin(), addresses.end(), is_new)) {
+        before_saving_();
     }
     make_dirs(output_dir_);
     make_folder_inside(images_dir_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,10 @@ class ImageFetcher;
 // "images" under the output folder, whichever post or format meets it first.
 class ImageDownloader {
 public:
-    ImageDownloader(std::string output_dir, ConversionHost& host, const DownloadLimits& limits = {});
+    // `before_saving`, if given, is called before a call makes the images
+    // folder or saves an image, and may throw to prevent it.
+    ImageDownloader(std::string output_dir, ConversionHost& host, const DownloadLimits& limits = {},
+                    std::function<void()> before_saving = {});
     ~ImageDownloader();  // ends the downloads under way and removes what no content used
     ImageDownloader(const ImageDownloader&) = delete;
     ImageDownloader& operator=(const ImageDownloader&) = delete;
@@ -56,6 +60,7 @@ private:
     std::string images_dir_;
     ConversionHost& host_;
     DownloadLimits limits_;
+    std::function<void()> before_saving_;
     Table table_;
     std::unique_ptr<ImageFetcher> fetcher_;
 };

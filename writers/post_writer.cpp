@@ -1,5 +1,7 @@
 #include "writers/post_writer.hpp"
 
+#include <exception>
+
 #include "base/file_system.hpp"
 #include "base/text.hpp"
 #include "writers/captions.hpp"
@@ -172,9 +174,21 @@ const PostPlace& PostWriter::begin_post(const PostRecord& post_data, const std::
 
 ImageDownloader& PostWriter::images(const std::string& output_dir) {
     if (!images_) {
-        images_ = std::make_unique<ImageDownloader>(output_dir, host_, limits_);
+        images_ = std::make_unique<ImageDownloader>(output_dir, host_, limits_, [this] { wait_for_files(); });
     }
     return *images_;
+}
+
+// After a file that failed nothing more is made, as when each file is
+// written the moment it is handed over: the failure is thrown instead.
+void PostWriter::wait_for_files() const {
+    if (files_ == nullptr) {
+        return;
+    }
+    files_->wait();
+    if (const std::exception_ptr failure = files_->failure()) {
+        std::rethrow_exception(failure);
+    }
 }
 
 bool PostWriter::wants_posts_ahead() const {
@@ -199,6 +213,9 @@ std::optional<std::string> PostWriter::write(const PostRecord& post_data, const 
     }
     // Folders and image downloads happen at every call, for every format.
     if (place_.folder != output_dir) {
+        if (!is_directory(place_.folder)) {
+            wait_for_files();
+        }
         create_url_folder_structure(post_data.post_name, output_dir);
     }
     PreparedPost prepared{text_, place_.folder, text_.content};

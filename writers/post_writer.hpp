@@ -51,7 +51,8 @@ class ImageDownloader;
 // record's own text prepared once for all of its formats, each image address
 // downloaded once for the whole run, and no post of the run overwriting
 // another's files. The records must outlive the calls. Given a queue, the
-// writer hands its files to it instead of writing them itself.
+// writer hands its files to it instead of writing them itself, and makes a
+// folder or saves an image only once the files handed over are written.
 class PostWriter {
 public:
     PostWriter(const ConversionOptions& options, ConversionHost& host, const DownloadLimits& limits = {},
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<ImageDownloader> images_;
 
     RecordText take_text(const PostRecord& post);
+    void wait_for_files() const;
     bool is_taken(const std::string& folder, const std::string& stem, const std::string& output_dir) const;
     ImageDownloader& images(const std::string& output_dir);
 };

@@ -257,6 +257,73 @@ TEST(ConversionRun, TheLogEndsAtTheFileThatFailed) {
     }
 }
 
+// A page this large is still being written while the run prepares the
+// next post.
+constexpr std::size_t LARGE_PAGE_TEXT = 1 << 20;
+
+std::string large_post(const std::string& title, const std::string& slug) {
+    return wxr_item(title, slug, "post", "publish", "<p>" + std::string(LARGE_PAGE_TEXT, 'x') + "</p>");
+}
+
+// Nothing is made after a file that failed, though the run went on to the
+// next post while the file was being written: no later post's folder, and
+// no images folder.
+TEST(ConversionRun, NothingIsMadeAfterAFileThatFailed) {
+    struct Case {
+        std::string second_slug;
+        std::string second_content;
+        bool url_folders;
+        bool download_images;
+    };
+    const Case cases[] = {
+        {"deep/two", "<p>Body</p>", true, false},
+        {"two", "<p>Photo <img src=\"http://127.0.0.1:9/a.png\"></p>", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second_slug);
+        RunFixture run(large_post("One", "one") +
+                       wxr_item("Two", c.second_slug, "post", "publish", c.second_content));
+        run.options.url_folder_structure = c.url_folders;
+        run.options.download_images = c.download_images;
+        fail_next_write_after(LARGE_PAGE_TEXT);
+        run.go();
+        EXPECT_EQ(run.host.lines.back(),
+                  "Error during conversion: " + run.dir.file("out/one.html") + ": No space left on device");
+        EXPECT_FALSE(run.host.logged("Converting 2/2: Two"));
+        EXPECT_TRUE(std::filesystem::is_empty(run.options.output_path));
+    }
+}
+
+// A host that records each progress count as a line.
+class ProgressRecordingHost : public RecordingHost {
+public:
+    void post_progress(std::size_t done, std::size_t total) override {
+        lines.push_back("progress " + std::to_string(done) + "/" + std::to_string(total));
+    }
+};
+
+// The last count comes after the last post's lines, as when each file is
+// written at once, also while a large page is still being written.
+TEST(ConversionRun, TheLastProgressCountFollowsTheLastPostsLines) {
+    TempDir dir;
+    testing::write_file_text(
+        dir.file("export.xml"),
+        wxr_export(wxr_item("Zero", "zero") + large_post("One", "one") + wxr_item("Two", "two")));
+    ConversionOptions options;
+    options.xml_path = dir.file("export.xml");
+    options.output_path = dir.file("out");
+    ProgressRecordingHost host;
+    convert(options, host);
+    ASSERT_GE(host.lines.size(), 4u);
+    const std::vector<std::string> expected = {
+        "Converting 3/3: Two",
+        "progress 3/3",
+        "Creating index page...",
+        "\nConversion completed! 3 files created.",
+    };
+    EXPECT_EQ(std::vector<std::string>(host.lines.end() - 4, host.lines.end()), expected);
+}
+
 TEST(ConversionRun, AnOutputFolderThatCannotBeMadeIsReported) {
     RunFixture run(wxr_item("One", "one"));
     testing::write_file_text(run.dir.file("blocker"), "x");
