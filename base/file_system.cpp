@@ -101,7 +101,7 @@ bool write_all(std::FILE* file, std::string_view bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
 }
 
-#ifndef _WIN32
+#ifdef O_TMPFILE
 bool write_all(int fd, std::string_view bytes) {
     if (const auto written = take_injected_failure(bytes.size())) {
         bytes = bytes.substr(0, *written);
