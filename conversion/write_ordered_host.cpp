@@ -1,7 +1,5 @@
 #include "conversion/write_ordered_host.hpp"
 
-#include <exception>
-
 #include "writers/file_write_queue.hpp"
 
 namespace vellumark {
@@ -12,15 +10,13 @@ WriteOrderedHost::WriteOrderedHost(ConversionHost& host, const FileWriteQueue& f
 void WriteOrderedHost::settle() {
     files_.wait();
     pass_written_lines();
-    if (const std::exception_ptr failure = files_.failure()) {
-        std::rethrow_exception(failure);
-    }
+    files_.rethrow_failure();
 }
 
 void WriteOrderedHost::pass_written_lines() {
     // A line held for a file that failed is never passed on: the run ends
     // with that failure, as if the file had failed when it was handed over.
-    const bool failed = files_.failure() != nullptr;
+    const bool failed = files_.failed();
     const std::size_t written = files_.written();
     while (!waiting_.empty() && waiting_.front().files_before <= written) {
         pass(waiting_.front());

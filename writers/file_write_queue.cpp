@@ -45,9 +45,16 @@ std::size_t FileWriteQueue::written() const {
     return written_;
 }
 
-std::exception_ptr FileWriteQueue::failure() const {
+bool FileWriteQueue::failed() const {
     const std::lock_guard lock(mutex_);
-    return failure_;
+    return failure_ != nullptr;
+}
+
+void FileWriteQueue::rethrow_failure() const {
+    const std::lock_guard lock(mutex_);
+    if (failure_) {
+        std::rethrow_exception(failure_);
+    }
 }
 
 void FileWriteQueue::wait() const {

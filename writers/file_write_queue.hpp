@@ -32,8 +32,10 @@ public:
     std::size_t submitted() const;
     // How many of the first files handed over are written.
     std::size_t written() const;
-    // The failure of the file after the written ones, or null.
-    std::exception_ptr failure() const;
+    // Whether the file after the written ones failed.
+    bool failed() const;
+    // Throws the failure of that file, if it failed.
+    void rethrow_failure() const;
     // Waits until every file handed over is written or one has failed.
     void wait() const;
 

@@ -1,7 +1,5 @@
 #include "writers/post_writer.hpp"
 
-#include <exception>
-
 #include "base/file_system.hpp"
 #include "base/text.hpp"
 #include "writers/captions.hpp"
@@ -186,9 +184,7 @@ void PostWriter::wait_for_files() const {
         return;
     }
     files_->wait();
-    if (const std::exception_ptr failure = files_->failure()) {
-        std::rethrow_exception(failure);
-    }
+    files_->rethrow_failure();
 }
 
 bool PostWriter::wants_posts_ahead() const {
